@@ -1,0 +1,8 @@
+// Sorvan: the program entry.
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The flags that guard nested operations on the one thread: a transmission under way, a stop
+// asked by the user or the controlling program, a script run in progress.
+
+namespace sorvan {
+
+struct RunFlags {
+  bool sending = false;        // a frame transmission is under way
+  bool stopRequested = false;  // asks a run or a waiting transmission to stop
+  bool running = false;        // a script run is in progress
+};
+
+}  // namespace sorvan

@@ -1,0 +1,20 @@
+#pragma once
+// Conversion between the system's 8-bit Windows-1252 texts and UTF-8, used only at the
+// boundaries (Qt widgets, terminal output, command-line arguments).
+
+#include <string>
+#include <string_view>
+
+namespace sorvan::text {
+
+std::string cp1252ToUtf8(std::string_view cp1252);
+
+// Characters with no Windows-1252 byte become '?'. Invalid UTF-8 bytes are taken as
+// Windows-1252 bytes as they stand, so an 8-bit argument survives unchanged.
+std::string utf8ToCp1252(std::string_view utf8);
+
+inline constexpr char kPilcrow = '\xB6';
+inline constexpr char kMicro = '\xB5';
+inline constexpr char kSection = '\xA7';
+
+}  // namespace sorvan::text

@@ -1,0 +1,13 @@
+#pragma once
+// Where the running program file is, independent of the current directory.
+
+#include <string>
+
+namespace sorvan::platform {
+
+// Full path of the running executable (from /proc/self/exe).
+std::string programFile();
+// Its folder with a trailing '/'.
+std::string programFolder();
+
+}  // namespace sorvan::platform

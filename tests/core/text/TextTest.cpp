@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/text/Cp1252.h"
+#include "core/text/IntText.h"
+#include "core/text/Substring.h"
+
+using namespace sorvan::text;
+
+TEST(Substring, CopyFollowsThePositionRule) {
+  EXPECT_EQ(copy("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(copy("abcdef", 0, 2), "ab");    // from below 1 counts as 1
+  EXPECT_EQ(copy("abcdef", -5, 2), "ab");
+  EXPECT_EQ(copy("abcdef", 5, 100), "ef");  // count cut to what remains
+  EXPECT_EQ(copy("abcdef", 7, 1), "");      // past the end
+  EXPECT_EQ(copy("abcdef", 2, 0), "");
+  EXPECT_EQ(copy("abcdef", 2, -3), "");
+  EXPECT_EQ(copy("", 1, 1), "");
+}
+
+TEST(Substring, FieldBetweenMarkers) {
+  const std::string record = "T:Door!1!N12(A2h)!2!b0000j0000g000000000000!3!0!4!?!5!";
+  EXPECT_EQ(fieldBetween(record, "!1!", "!2!"), "N12(A2h)");
+  EXPECT_EQ(fieldBetween(record, "!4!", "!5!"), "?");
+  EXPECT_EQ(fieldBetween("S:x!1!body", "!1!", "!2!"), "");       // missing end marker
+  EXPECT_EQ(fieldBetween("T:abc!2!rest", "!1!", "!2!"), "abc");  // missing start: from char 3
+  EXPECT_EQ(pos("!1!", "T:a!1!"), 4);
+  EXPECT_EQ(pos("!9!", "T:a!1!"), 0);
+}
+
+TEST(IntText, ReadsLikeTheStoredNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"172", 172},
+      {"  42", 42},
+      {"+7", 7},
+      {"-5", -5},
+      {"$1F", 31},
+      {"0x1f", 31},
+      {"x10", 16},
+      {"-$10", -16},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"0x8000000000000000", INT64_MIN},  // 16 hex digits wrap to negative
+      {"0xFFFFFFFFFFFFFFFF", -1},
+      {"9223372036854775808", std::nullopt},
+      {"0x10000000000000000", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"0x", std::nullopt},
+      {"12 ", std::nullopt},
+      {"1a", std::nullopt},
+      {"A2", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toInt64(c.text), c.value) << c.text;
+}
+
+TEST(IntText, ThirtyTwoBitWidth) {
+  EXPECT_EQ(toInt32("2147483647"), 2147483647);
+  EXPECT_EQ(toInt32("-2147483648"), INT32_MIN);
+  EXPECT_EQ(toInt32("2147483648"), std::nullopt);
+  EXPECT_EQ(toInt32("$FFFFFFFF"), -1);
+  EXPECT_EQ(toInt32("$100000000"), std::nullopt);
+}
+
+TEST(Cp1252, RoundTripsEveryDefinedByte) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+  EXPECT_EQ(cp1252ToUtf8("\xB5s"), "\xC2\xB5s");
+  EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");
+  EXPECT_EQ(utf8ToCp1252("\xE4\xB8\xAD"), "?");  // no byte for it
+  EXPECT_EQ(utf8ToCp1252("\xB6"), "\xB6");       // not UTF-8: taken as it stands
+}
