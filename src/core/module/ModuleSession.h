@@ -1,0 +1,54 @@
+#pragma once
+// The main window's side of the module link: Connect, Disconnect and the frame
+// transmission, shared by the program, its scripts, its remote channel and sorvan-cli.
+
+#include <functional>
+#include <string>
+
+#include "core/host/Host.h"
+#include "core/host/RunFlags.h"
+#include "core/module/ModuleLink.h"
+
+namespace sorvan::module {
+
+class ModuleSession {
+ public:
+  // The number 1..12 of the chosen port, 0 when none is chosen.
+  using PortSource = std::function<int()>;
+  // Told true after a connection that passed the firmware check ("&Connection" menu reads
+  // "Deconnection", "Hardware settings..." disabled) and false after every Disconnect.
+  using LinkListener = std::function<void(bool open)>;
+  using Clock = std::function<SteadyClock::time_point()>;
+
+  ModuleSession(ModuleLink& link, Host& host, RunFlags& flags, PortSource selectedPort);
+
+  void setLinkListener(LinkListener listener) { listener_ = std::move(listener); }
+  // The clock of the acknowledgement time limit; tests replace it.
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+
+  ModuleLink& link() { return link_; }
+
+  // Opens the link on the chosen port and requires firmware 3.0 or later.
+  void Connect();
+  void Disconnect();
+
+  // Transmits the frame command of a catalogue record (the whole record text) and waits for
+  // the module's acknowledgement, letting host events run. `bitStringLength` is the length
+  // of the frame's BitString and `settleIndex` its settle-time index, which the time limit
+  // is computed from. Returns 0 when acknowledged or stopped, 1 on any failure (reported).
+  int SendFrameRecord(const std::string& record, int bitStringLength, int settleIndex);
+
+ private:
+  enum class AckWait { Acknowledged, Stopped, TimedOut };
+  AckWait waitForAcknowledgement(int timeLimitSeconds);
+  void notifyLink(bool open);
+
+  ModuleLink& link_;
+  Host& host_;
+  RunFlags& flags_;
+  PortSource selectedPort_;
+  LinkListener listener_;
+  Clock clock_;
+};
+
+}  // namespace sorvan::module
