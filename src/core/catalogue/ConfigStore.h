@@ -1,0 +1,32 @@
+#pragma once
+// Loading and saving configurations through a FileAccess: what LoadConfigFile, SaveConfigFile,
+// the load menu, the remote "LoadConfiguration" and sorvan-cli share.
+
+#include <span>
+#include <string>
+
+#include "core/catalogue/ConfigFile.h"
+#include "core/catalogue/FileAccess.h"
+
+namespace sorvan::catalogue {
+
+struct ConfigLoad {
+  int code = 1;  // 0 read, 1 no file at the path (nothing to apply)
+  LoadedConfig config;
+};
+
+// Throws ConfigError for a file that exists but cannot be read, and for a "PortCom" that does
+// not convert; nothing is to be changed then. `fileName` is the path as messages show it
+// (Windows-1252).
+ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std::string& fileName);
+
+// Throws ConfigError when the file is missing or cannot be read.
+std::vector<std::string> loadPlainRecordList(FileAccess& files, const std::string& path,
+                                             const std::string& fileName);
+
+// Writes the configuration, keeping the other sections and keys of an existing file. Refuses
+// (false, `error` set) rather than overwrite a file it could not read, so nothing is lost.
+bool saveConfigFile(FileAccess& files, const std::string& path, int port,
+                    std::span<const std::string> records, std::string& error);
+
+}  // namespace sorvan::catalogue
