@@ -1,0 +1,146 @@
+#include "core/module/ModuleLink.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sorvan::module {
+
+namespace {
+
+constexpr std::int64_t kStartUpWaitUs = 300000;
+constexpr std::int64_t kVersionAnswerWaitUs = 50000;
+constexpr int kQueryPollMs = 10;
+constexpr int kBootAnswerPolls = 5;
+constexpr int kVersionAnswerPolls = 500;
+constexpr std::array<std::uint8_t, 7> kBootQuery{0xF5, 0xB2, 0x00, 0x00, 0x00, 0x00, 0x58};
+
+// The answer to the version query as the module query collects it: up to four bytes,
+// -1 where nothing came.
+using Slots = std::array<int, 4>;
+
+void writeVersionQuery(SerialLine& line) {
+  line.WriteByte(0x07);
+  line.WriteByte(0x00);
+}
+
+int pollBootByte(SerialLine& line) {
+  for (int i = 0; i < kBootAnswerPolls; ++i) {
+    line.Sleep(kQueryPollMs);
+    const int b = line.ReadByte();
+    if (b >= 0) return b;
+  }
+  return -1;
+}
+
+// Three bytes are expected; the start of the "update" marker C0 DE asks for a fourth.
+Slots collectVersionAnswer(SerialLine& line) {
+  Slots slots{-1, -1, -1, -1};
+  std::size_t position = 0;
+  std::size_t expected = 3;
+  for (int i = 0; i < kVersionAnswerPolls; ++i) {
+    line.Sleep(kQueryPollMs);
+    slots[position] = line.ReadByte();
+    if (slots[position] < 0) continue;
+    ++position;
+    if (position < expected) continue;
+    if (expected == 3 && slots[0] == 0xC0 && slots[1] == 0xDE) {
+      expected = 4;
+      continue;
+    }
+    break;
+  }
+  return slots;
+}
+
+std::string describeAnswer(const std::string& bootText, const Slots& slots) {
+  if (slots[0] < 0) return "6" + bootText + " - No Appli";
+  if (slots[0] == 0xF8) {
+    // A version answer cut short shows its missing bytes as 0.
+    const int major = slots[1] < 0 ? 0 : slots[1];
+    const int minor = slots[2] < 0 ? 0 : slots[2];
+    return "7" + bootText + " - Appli v" + std::to_string(major) + "." + std::to_string(minor);
+  }
+  if (slots == Slots{0xC0, 0xDE, 0xDD, 0x87}) return "6Update " + bootText + " - No Appli";
+  return "8Update Boot KO";
+}
+
+}  // namespace
+
+ModuleLink::ModuleLink(SerialLine& line, MessageSink& messages)
+    : line_(line), messages_(messages) {}
+
+void ModuleLink::ListPresentPorts() {
+  portPresent_ = line_.ListPresentPorts();
+}
+
+void ModuleLink::ConnectModule(int port) {
+  if (port == 0) {
+    messages_.showMessage("You must choose a port COM", "Error");
+    return;
+  }
+  if (!line_.OpenPort(port)) {
+    messages_.showMessage("This COM port can not be opened", "Error");
+    linkOpen_ = false;
+    return;
+  }
+  line_.SetDtr(true);
+  line_.SetRts(true);
+  linkOpen_ = true;
+  line_.PreciseWait(kStartUpWaitUs);
+  line_.DrainInput();
+  if (!CheckFirmware(0, 0)) return;
+  line_.DrainInput();
+}
+
+void ModuleLink::DisconnectModule() {
+  if (line_.IsOpen()) {
+    line_.SetDtr(false);
+    line_.SetRts(false);
+    line_.PreciseWait(kStartUpWaitUs);
+    line_.ClosePort();
+  }
+  linkOpen_ = false;
+}
+
+bool ModuleLink::CheckFirmware(int major, int minor) {
+  writeVersionQuery(line_);
+  line_.PreciseWait(kVersionAnswerWaitUs);
+  line_.ReadByte();  // F8, not looked at
+  const int r1 = line_.ReadByte();
+  const int r2 = line_.ReadByte();
+  const int version = r1 * 256 + r2;
+  if (version < 0) {
+    messages_.showMessage("No response from Dovo module");
+    DisconnectModule();
+    return false;
+  }
+  if (version < major * 256 + minor) {
+    messages_.showMessage(
+        "You must update Dovo module firmware before use this program.\nVersion must be >= " +
+        std::to_string(major) + "." + std::to_string(minor));
+    DisconnectModule();
+    return false;
+  }
+  return true;
+}
+
+std::string ModuleLink::QueryModule(int port) {
+  if (!line_.OpenPort(port)) return "0COM port error";
+  line_.SetDtr(true);
+  line_.SetRts(true);
+  line_.PreciseWait(kStartUpWaitUs);
+  line_.DrainInput();
+  for (std::uint8_t b : kBootQuery) line_.WriteByte(b);
+  std::string result;
+  const int boot = pollBootByte(line_);
+  if (boot < 0) {
+    result = "1No response";
+  } else {
+    writeVersionQuery(line_);
+    result = describeAnswer("Boot v" + std::to_string(boot), collectVersionAnswer(line_));
+  }
+  line_.ClosePort();
+  return result;
+}
+
+}  // namespace sorvan::module
