@@ -27,9 +27,9 @@ inline constexpr std::string_view kNewScriptRecord = "S:NewScript!1!!2!";
 EntryKind recordKind(std::string_view record);
 bool isFrameRecord(std::string_view record);
 
-// Character 3 up to, not including, the first "!1!" (to the end when there is none).
+// Character 3 up to, not including, the first "!1!"; empty when there is none.
 std::string entryName(std::string_view record);
-// The shorter form the list draws: character 3 up to the first '!'.
+// The shorter form the list draws: character 3 up to the first '!'; empty when there is none.
 std::string drawnName(std::string_view record);
 
 // "T:NewFrame!1!" or "S:NewScript!1!" followed by everything after the source's first "!1!".

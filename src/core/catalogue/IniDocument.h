@@ -31,8 +31,9 @@ class IniDocument {
   bool hasSection(std::string_view section) const;
   // Value of the first `key` in the first `section`, or nothing when either is missing.
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
-  // Replaces the value of an existing key in place; otherwise adds the entry at the end of the
-  // section, adding the section at the end of the document when it is missing.
+  // Rewrites the first line of an existing key in place (key as given here); otherwise adds the
+  // entry at the end of the section, adding the section at the end of the document when it is
+  // missing.
   void setValue(std::string_view section, std::string_view key, std::string_view value);
   // Adds an entry at the end of the section (added when missing) without looking for the key.
   void appendEntry(std::string_view section, std::string key, std::string value);

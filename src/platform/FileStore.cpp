@@ -1,0 +1,132 @@
+#include "platform/FileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace sorvan::platform {
+
+namespace {
+
+std::string systemError(int code) {
+  return std::strerror(code);
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link is saved through, so the link stays and the file it names gets the new content.
+std::string resolveTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+// The mode of the file being replaced, or what a new file would get from the umask.
+mode_t modeFor(const std::string& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a failure here does not undo a completed save.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+catalogue::FileRead readWholeFile(const std::string& path) {
+  using Status = catalogue::FileRead::Status;
+  catalogue::FileRead result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int code = errno;
+    result.status = (code == ENOENT || code == ENOTDIR) ? Status::Missing : Status::Unreadable;
+    result.error = systemError(code);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    // A folder is no file: the same answer as for a path with nothing there.
+    ::close(fd);
+    result.status = Status::Missing;
+    result.error = systemError(EISDIR);
+    return result;
+  }
+  if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = Status::Unreadable;
+      result.error = systemError(errno);
+      result.bytes.clear();
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    result.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  result.status = Status::Ok;
+  return result;
+}
+
+bool saveFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  const std::string target = resolveTarget(path);
+  const std::string folder = folderOf(target);
+  std::string temporary = folder + "/." + baseName(target) + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = "Cannot write \"" + path + "\": " + systemError(errno);
+    return false;
+  }
+  int failure = 0;
+  if (::fchmod(fd, modeFor(target)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    failure = errno != 0 ? errno : EIO;
+  }
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    error = "Cannot write \"" + path + "\": " + systemError(failure);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+}  // namespace sorvan::platform
