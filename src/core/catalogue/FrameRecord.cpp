@@ -1,0 +1,167 @@
+#include "core/catalogue/FrameRecord.h"
+
+#include <optional>
+
+#include "core/frame/ModuleCommand.h"
+#include "core/frame/ValueLists.h"
+#include "core/text/IntText.h"
+#include "core/text/Substring.h"
+
+namespace sorvan::catalogue {
+namespace {
+
+using frame::ValueList;
+
+// An index as exactly four upper-case hex digits; one that cannot be written so (no
+// selection) is kept as item 0 so the field stays 23 characters long.
+std::string indexHex(int index) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  if (index < 0 || index > 0xFFFF) index = 0;
+  std::string text(4, '0');
+  for (int i = 3; i >= 0; --i, index >>= 4) text[static_cast<size_t>(i)] = kDigits[index & 15];
+  return text;
+}
+
+// Hexadecimal value of a piece of a record, read as "0x" + piece.
+std::optional<int> hexValue(std::string_view piece) {
+  const auto v = text::toInt32("0x" + std::string(piece));
+  if (!v) return std::nullopt;
+  return *v;
+}
+
+int inList(ValueList list, int index) {
+  return index >= 0 && index < frame::itemCount(list) ? index : -1;
+}
+
+// Reads the record step by step into `view`; returns false with view.error set at the first
+// step that cannot be done.
+class RecordReader {
+ public:
+  RecordReader(std::string_view record, FrameRecordView& view) : record_(record), view_(view) {}
+
+  void run() {
+    if (record_.empty()) return fail("Bad frame record: the record is empty");
+    frame::FrameSettings& s = view_.settings;
+    s.name = text::copy(record_, 3, text::pos("!1!", record_) - 3);
+    done(FrameRecordStep::Name);
+    s.content = text::fieldBetween(record_, "!1!", "!2!");
+    done(FrameRecordStep::Content);
+    if (!readBitIndex()) return;
+    f4_ = text::fieldBetween(record_, "!4!", "!5!");
+    if (f4_.empty()) return fail("Bad frame record: the module command text is empty");
+    if (f4_.front() == '?') return;
+    if (readModulation() && readParasites()) readSettle();
+  }
+
+ private:
+  void done(FrameRecordStep step) { view_.stepsDone = static_cast<int>(step); }
+  void fail(std::string message) { view_.error = std::move(message); }
+
+  bool readBitIndex() {
+    const std::string f3 = text::fieldBetween(record_, "!3!", "!4!");
+    const auto index = text::toInt32(f3);
+    if (!index) {
+      fail("Bad frame record: the bit duration index is not a number: \"" + f3 + "\"");
+      return false;
+    }
+    view_.settings.bitIndex = inList(ValueList::Bit, *index);
+    done(FrameRecordStep::BitIndex);
+    if (view_.settings.bitIndex < 0) {
+      fail("Bad frame record: the bit duration index " + f3 + " is not in the list");
+      return false;
+    }
+    return true;
+  }
+
+  bool readModulation() {
+    const auto flags = hexValue(text::copy(f4_, 3, 2));
+    if (!flags) {
+      fail("Bad frame record: the module command text is not hexadecimal");
+      return false;
+    }
+    view_.settings.fsk = (*flags & 1) != 0;
+    view_.settings.ask = (*flags & 2) != 0;
+    done(FrameRecordStep::Modulation);
+    return true;
+  }
+
+  bool readCheck(size_t position, char letter, bool& checked, FrameRecordStep step) {
+    if (f2_.size() < position) {
+      fail("Bad frame record: the parasites field is too short");
+      return false;
+    }
+    checked = f2_[position - 1] == letter;
+    done(step);
+    return true;
+  }
+
+  bool readIndex(long from, ValueList list, int& index, FrameRecordStep step) {
+    const auto value = hexValue(text::copy(f2_, from, 4));
+    if (!value) {
+      fail("Bad frame record: a parasite index is not hexadecimal");
+      return false;
+    }
+    index = inList(list, *value);
+    done(step);
+    return true;
+  }
+
+  bool readParasites() {
+    f2_ = text::fieldBetween(record_, "!2!", "!3!");
+    frame::FrameSettings& s = view_.settings;
+    using Step = FrameRecordStep;
+    return readCheck(1, 'B', s.bounce, Step::BounceCheck) &&
+           readIndex(2, ValueList::Bounce, s.bounceIndex, Step::BounceIndex) &&
+           readCheck(6, 'J', s.jitter, Step::JitterCheck) &&
+           readIndex(7, ValueList::Jitter, s.jitterIndex, Step::JitterIndex) &&
+           readCheck(11, 'G', s.glitch, Step::GlitchCheck) &&
+           readIndex(12, ValueList::GBitNumber, s.glitchBitIndex, Step::GlitchBit) &&
+           readIndex(16, ValueList::GlitchAvant, s.glitchAfterIndex, Step::GlitchAfter) &&
+           readIndex(20, ValueList::GlitchPendant, s.glitchDuringIndex, Step::GlitchDuring);
+  }
+
+  void readSettle() {
+    const auto word = hexValue(text::copy(f4_, 5, 4));
+    if (!word) return fail("Bad frame record: the module command text is not hexadecimal");
+    view_.settings.settleIndex = inList(ValueList::Settle, (*word - 257) / 100);
+    done(FrameRecordStep::Settle);
+  }
+
+  std::string_view record_;
+  FrameRecordView& view_;
+  std::string f2_;
+  std::string f4_;
+};
+
+}  // namespace
+
+std::string parasitesField(const frame::FrameSettings& s) {
+  return std::string(1, s.bounce ? 'B' : 'b') + indexHex(s.bounceIndex) + (s.jitter ? 'J' : 'j') +
+         indexHex(s.jitterIndex) + (s.glitch ? 'G' : 'g') + indexHex(s.glitchBitIndex) +
+         indexHex(s.glitchAfterIndex) + indexHex(s.glitchDuringIndex);
+}
+
+FrameRecordBuild buildFrameRecord(const frame::FrameSettings& settings, std::int32_t frameBits,
+                                  std::string_view frameHex) {
+  FrameRecordBuild r;
+  frame::ModuleCommandResult command = frame::buildModuleCommand(settings, frameBits, frameHex);
+  if (!command.ok) {
+    r.message = std::move(command.message);
+    return r;
+  }
+  r.command = std::move(command.text);
+  r.record = "T:" + settings.name + "!1!" + settings.content + "!2!" + parasitesField(settings) +
+             "!3!" + std::to_string(settings.bitIndex) + "!4!" + r.command + "!5!";
+  r.ok = true;
+  return r;
+}
+
+FrameRecordView readFrameRecord(std::string_view record) {
+  FrameRecordView view;
+  view.settings.bitIndex = -1;
+  view.settings.settleIndex = -1;
+  RecordReader(record, view).run();
+  return view;
+}
+
+}  // namespace sorvan::catalogue

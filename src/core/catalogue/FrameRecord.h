@@ -1,0 +1,60 @@
+#pragma once
+// The frame record ("T:" name "!1!" content "!2!" parasites "!3!" bit index "!4!" command
+// "!5!"): building it from the frame panel's settings and reading it back into them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/frame/FrameSettings.h"
+
+namespace sorvan::catalogue {
+
+// The 23-character parasites field, e.g. "B0003j0000G000100040006".
+std::string parasitesField(const frame::FrameSettings& settings);
+
+struct FrameRecordBuild {
+  bool ok = false;
+  std::string record;   // the whole record when ok
+  std::string command;  // its module command text (field 4) when ok
+  std::string message;  // the refusal (timing check or a field out of range) when !ok
+};
+
+// Must follow a successful encoding of settings.content: frameBits and frameHex are its
+// results.
+FrameRecordBuild buildFrameRecord(const frame::FrameSettings& settings, std::int32_t frameBits,
+                                  std::string_view frameHex);
+
+// The steps of showing a frame record in the frame panel, in the order they are applied.
+enum class FrameRecordStep : int {
+  Name = 1,      // txtNom
+  Content,       // txtContenu
+  BitIndex,      // cboBit (then the baud-rate labels)
+  Modulation,    // chkFSK, chkASK from the flags
+  BounceCheck,   // chkBounce
+  BounceIndex,   // cboBounce
+  JitterCheck,   // chkJitter
+  JitterIndex,   // cboJitter
+  GlitchCheck,   // chkGlitch
+  GlitchBit,     // cboGBitNumber
+  GlitchAfter,   // cboGlitchAvant
+  GlitchDuring,  // cboGlitchPendant
+  Settle,        // cboSettle
+};
+
+// What a frame record shows. The caller applies the steps 1..stepsDone in order; when error
+// is not empty, it reports it after them and leaves the other controls as they were.
+// A record whose field 4 starts with '?' stops after BitIndex without error.
+// Indexes outside their list are -1 (no selection).
+struct FrameRecordView {
+  frame::FrameSettings settings;  // name, content, bitIndex, modulation, parasites, settle
+  int stepsDone = 0;
+  std::string error;  // Windows-1252; empty when every step up to the last one applies
+
+  bool done(FrameRecordStep step) const { return stepsDone >= static_cast<int>(step); }
+  bool ok() const { return error.empty(); }
+};
+
+FrameRecordView readFrameRecord(std::string_view record);
+
+}  // namespace sorvan::catalogue

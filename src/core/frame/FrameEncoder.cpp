@@ -1,0 +1,212 @@
+#include "core/frame/FrameEncoder.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/frame/DurationText.h"
+#include "core/text/IntText.h"
+#include "core/text/Substring.h"
+
+namespace sorvan::frame {
+namespace {
+
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
+
+// The BitString under construction. Past the frame limit only the count goes on, so a huge
+// repeat count costs neither time nor memory; such a frame is refused as too long anyway.
+class BitBuilder {
+ public:
+  const std::string& bits() const { return bits_; }
+  std::int64_t count() const { return count_; }
+  char last() const { return bits_.empty() ? '0' : bits_.back(); }
+
+  void append(std::string_view piece) { appendRepeated(piece, 1); }
+
+  void appendRepeated(std::string_view piece, std::int64_t times) {
+    if (piece.empty() || times <= 0) return;
+    for (std::int64_t i = 0; i < times && bits_.size() <= kMaxFrameBits; ++i) bits_ += piece;
+    const auto len = static_cast<std::int64_t>(piece.size());
+    const std::int64_t added = times > kMaxCount / len ? kMaxCount : times * len;
+    count_ = count_ > kMaxCount - added ? kMaxCount : count_ + added;
+  }
+
+ private:
+  std::string bits_;
+  std::int64_t count_ = 0;
+};
+
+struct Field {
+  char mode = 0;
+  std::string text;  // the field as written, for messages
+  std::string binary;
+  std::string valueText;
+  std::int32_t nbits = 0;
+};
+
+bool isMode(char c) {
+  return c == 'S' || c == 'N' || c == 'M' || c == 'I' || c == 'R';
+}
+
+bool isBinary(std::string_view s) {
+  return s.find_first_not_of("01") == std::string_view::npos;
+}
+
+// The value text converted into binary digits by its basis; empty optional and a message
+// when it is not a number of that basis.
+std::optional<std::string> valueBinary(char basis, const std::string& valueText,
+                                       const std::string& fieldText, std::string& message) {
+  if (basis == 'b') {
+    if (isBinary(valueText)) return valueText;
+    message = "Binary value may hold only 0 and 1: " + fieldText;
+    return std::nullopt;
+  }
+  const auto v = text::toInt64(basis == 'h' ? "0x" + valueText : valueText);
+  if (!v) {
+    message = "Value is not a number: " + fieldText;
+    return std::nullopt;
+  }
+  return ToBinaryText(*v);
+}
+
+// Reads the field at the start of `rest`; on error sets `message`. Returns the length of the
+// field (through its first ')') on success, 0 on error.
+size_t readField(const std::string& rest, Field& field, std::string& message) {
+  field.mode = rest.front();
+  if (!isMode(field.mode)) {
+    message = "Type missing (S, R, N, M or I)";
+    return 0;
+  }
+  const long open = text::pos("(", rest);
+  const long close = text::pos(")", rest);
+  if (close == 0) {
+    message = "Closing ')' missing: " + rest;
+    return 0;
+  }
+  field.text = rest.substr(0, static_cast<size_t>(close));
+  const char basis = rest[static_cast<size_t>(close) - 2];
+  if (basis != 'b' && basis != 'd' && basis != 'h') {
+    message = "Basis missing (b, d or h)";
+    return 0;
+  }
+  if (field.mode == 'R' && basis != 'b') {
+    message = "The Repetition mode is possible only with a binary value";
+    return 0;
+  }
+  field.valueText = text::copy(rest, open + 1, close - open - 2);
+  const auto binary = valueBinary(basis, field.valueText, field.text, message);
+  if (!binary) return 0;
+  field.binary = *binary;
+  if (open < 3) {
+    message = "Number of bits missing";
+    return 0;
+  }
+  const auto nbits = text::toInt32(text::copy(rest, 2, open - 2));
+  if (!nbits) {
+    message = "Number of bits is not a number: " + field.text;
+    return 0;
+  }
+  field.nbits = *nbits;
+  if (field.mode != 'R' && (field.nbits < 1 || field.nbits > 32)) {
+    message = "Number of bits must be in [1..32] interval";
+    return 0;
+  }
+  return static_cast<size_t>(close);
+}
+
+// Pads with leading zeros or keeps the rightmost digits, to exactly `width` characters.
+std::string fitted(std::string binary, int width) {
+  const auto w = static_cast<size_t>(width);
+  if (binary.size() < w) binary.insert(0, w - binary.size(), '0');
+  return binary.substr(binary.size() - w);
+}
+
+void appendField(const Field& field, BitBuilder& out) {
+  if (field.mode == 'R') {
+    out.appendRepeated(field.valueText, field.nbits);
+    return;
+  }
+  for (char digit : fitted(field.binary, field.nbits)) {
+    const bool zero = digit == '0';
+    switch (field.mode) {
+      case 'N':
+        out.append(std::string_view(&digit, 1));
+        break;
+      case 'M':
+        out.append(zero ? "10" : "01");
+        break;
+      case 'I':
+        out.append(zero ? "01" : "10");
+        break;
+      default: {  // 'S': a level change at every symbol start, another mid-'0'
+        const bool high = out.last() == '1';
+        out.append(zero ? (high ? "01" : "10") : (high ? "00" : "11"));
+      }
+    }
+  }
+}
+
+EncodeResult failure(std::string message) {
+  EncodeResult r;
+  r.message = std::move(message);
+  return r;
+}
+
+}  // namespace
+
+std::string ToBinaryText(std::int64_t value) {
+  std::string digits;
+  for (; value > 0; value /= 2) digits.insert(digits.begin(), value % 2 ? '1' : '0');
+  return digits;
+}
+
+std::string BitsToHex(std::string_view bits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  hex.reserve(bits.size() / 4 + 1);
+  for (size_t i = 0; i < bits.size(); i += 4) {
+    int nibble = 0;
+    for (size_t j = i; j < i + 4; ++j) nibble = nibble * 2 + (j < bits.size() && bits[j] != '0');
+    hex += kDigits[nibble];
+  }
+  return hex;
+}
+
+EncodeResult encodeFrame(std::string_view content, std::string_view bitItemText, int settleIndex) {
+  std::string rest;
+  rest.reserve(content.size());
+  for (char c : content) {
+    if (c != ' ') rest += c;
+  }
+  BitBuilder out;
+  while (rest.find('(') != std::string::npos) {
+    Field field;
+    std::string message;
+    const size_t length = readField(rest, field, message);
+    if (length == 0) return failure(std::move(message));
+    appendField(field, out);
+    rest.erase(0, length);
+  }
+
+  EncodeResult r;
+  r.bitCount = out.count();
+  r.usedText = std::to_string(r.bitCount) + " of 600";
+  if (r.bitCount > kMaxFrameBits) {
+    r.tooLong = true;
+    r.message = "Frame too long";
+    return r;
+  }
+  const auto duration = durationText(r.bitCount, bitItemText, settleIndex < 0 ? 0 : settleIndex);
+  if (!duration) {
+    r.message = "No bit duration selected";
+    return r;
+  }
+  std::string padded = out.bits();
+  padded.append((8 - padded.size() % 8) % 8, '0');
+  r.frameHex = BitsToHex(padded);
+  r.bitString = out.bits();
+  r.durationText = *duration;
+  r.ok = true;
+  return r;
+}
+
+}  // namespace sorvan::frame

@@ -1,0 +1,127 @@
+#include "core/frame/ValueLists.h"
+
+#include <cstdint>
+
+#include "core/text/IntText.h"
+
+namespace sorvan::frame {
+namespace {
+
+struct ListShape {
+  std::string_view control;
+  int count;
+  int first;  // in tenths, or units for an integer list
+  int step;
+  bool oneDecimal;
+  int width;
+  int initial;
+};
+
+const ListShape& shape(ValueList list) {
+  static const ListShape kShapes[] = {
+      {"cboBit", 3305, 200, 2, true, 7, -1},        {"cboSettle", 601, 0, 1, true, 7, -1},
+      {"cboBounce", 165, 10, 6, true, 5, 0},        {"cboJitter", 100, 0, 10, true, 5, 0},
+      {"cboGBitNumber", 600, 0, 1, false, 5, 0},    {"cboGlitchAvant", 256, 60, 10, true, 5, 0},
+      {"cboGlitchPendant", 256, 10, 6, true, 5, 0},
+  };
+  return kShapes[static_cast<int>(list)];
+}
+
+// A number of tenths with '.' before its last digit, "0." before a single digit.
+std::string tenthsText(int tenths) {
+  std::string digits = std::to_string(tenths);
+  if (digits.size() == 1) digits.insert(0, "0");
+  digits.insert(digits.size() - 1, ".");
+  return digits;
+}
+
+std::uint64_t pow10(int n) {
+  std::uint64_t v = 1;
+  while (n-- > 0) v *= 10;
+  return v;
+}
+
+// num / den rounded half away from zero (both positive).
+std::uint64_t divRound(std::uint64_t num, std::uint64_t den) {
+  return (num + den / 2) / den;
+}
+
+// num / p in fixed notation: first rounded to 7 significant digits, then to 2 decimals, the
+// way the labels have always shown it.
+std::string rateText(std::uint64_t num, std::uint64_t p) {
+  const std::uint64_t whole = num / p;
+  int intDigits = static_cast<int>(std::to_string(whole).size());
+  if (whole == 0) intDigits = 0;
+  const int sigDecimals = intDigits >= 7 ? 0 : 7 - intDigits;
+  std::uint64_t hundredths;
+  if (sigDecimals >= 2) {
+    const std::uint64_t rounded = divRound(num * pow10(sigDecimals), p);
+    hundredths = divRound(rounded, pow10(sigDecimals - 2));
+  } else {
+    hundredths = divRound(num * 100, p);
+  }
+  std::string decimals = std::to_string(hundredths % 100);
+  if (decimals.size() < 2) decimals.insert(0, "0");
+  return std::to_string(hundredths / 100) + "." + decimals + " bds";
+}
+
+std::optional<std::string> rateFromItem(std::string_view bitItemText, std::uint64_t num) {
+  if (bitItemText.size() < 2) return std::nullopt;
+  std::string withoutPoint(bitItemText);
+  withoutPoint.erase(withoutPoint.size() - 2, 1);
+  const auto p = text::toInt32(withoutPoint);
+  if (!p || *p <= 0) return std::nullopt;
+  return rateText(num, static_cast<std::uint64_t>(*p));
+}
+
+}  // namespace
+
+std::string_view controlName(ValueList list) {
+  return shape(list).control;
+}
+
+int itemCount(ValueList list) {
+  return shape(list).count;
+}
+
+std::string itemText(ValueList list, int index) {
+  const ListShape& s = shape(list);
+  if (index < 0 || index >= s.count) return {};
+  const int value = s.first + index * s.step;
+  const std::string text = s.oneDecimal ? tenthsText(value) : std::to_string(value);
+  const std::string padded = std::string(s.width == 7 ? 7 : 4, ' ') + text;
+  return padded.substr(padded.size() - static_cast<size_t>(s.width));
+}
+
+std::vector<std::string> itemTexts(ValueList list) {
+  std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(itemCount(list)));
+  for (int i = 0; i < itemCount(list); ++i) items.push_back(itemText(list, i));
+  return items;
+}
+
+int initialSelection(ValueList list) {
+  return shape(list).initial;
+}
+
+int findItem(ValueList list, std::string_view value) {
+  for (int i = 0; i < itemCount(list); ++i) {
+    const std::string item = itemText(list, i);
+    std::string_view trimmed = item;
+    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32) {
+      trimmed.remove_prefix(1);
+    }
+    if (trimmed == value) return i;
+  }
+  return -1;
+}
+
+std::optional<std::string> baudRateText(std::string_view bitItemText) {
+  return rateFromItem(bitItemText, 10000000);
+}
+
+std::optional<std::string> manchesterRateText(std::string_view bitItemText) {
+  return rateFromItem(bitItemText, 5000000);
+}
+
+}  // namespace sorvan::frame

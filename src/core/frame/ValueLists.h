@@ -1,0 +1,51 @@
+#pragma once
+// The seven fixed value lists of the frame panel. Every frame setting is stored and sent as
+// the index of an item of one of these lists, never as typed text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvan::frame {
+
+enum class ValueList {
+  Bit,            // cboBit: 20.0 .. 680.8 us, step 0.2
+  Settle,         // cboSettle: 0.0 .. 60.0 ms, step 0.1
+  Bounce,         // cboBounce: 1.0 .. 99.4 us, step 0.6
+  Jitter,         // cboJitter: 0.0 .. 99.0 us, step 1.0
+  GBitNumber,     // cboGBitNumber: 0 .. 599
+  GlitchAvant,    // cboGlitchAvant: 6.0 .. 261.0 us, step 1.0
+  GlitchPendant,  // cboGlitchPendant: 1.0 .. 154.0 us, step 0.6
+};
+
+inline constexpr ValueList kAllValueLists[] = {
+    ValueList::Bit,        ValueList::Settle,      ValueList::Bounce,       ValueList::Jitter,
+    ValueList::GBitNumber, ValueList::GlitchAvant, ValueList::GlitchPendant};
+
+// The combo box that shows the list ("cboBit", "cboSettle", ...).
+std::string_view controlName(ValueList list);
+
+int itemCount(ValueList list);
+
+// Item text with its leading blanks ("   20.0"); empty when `index` is outside the list.
+std::string itemText(ValueList list, int index);
+
+// All item texts in order, as the list is filled.
+std::vector<std::string> itemTexts(ValueList list);
+
+// Selected index right after the lists are filled: -1 (none) for Bit and Settle, else 0.
+int initialSelection(ValueList list);
+
+// Index of the first item whose text, without its leading blanks and control characters,
+// equals `value` exactly ("52.0" finds "   52.0"); -1 when no item matches.
+int findItem(ValueList list, std::string_view value);
+
+// Baud-rate label texts from the text of a cboBit item: 10000000 / p and 5000000 / p with p
+// the bit duration in tenths of a microsecond, fixed notation, 7 significant digits,
+// 2 decimals, " bds" ("50000.00 bds", "25000.00 bds" for "   20.0"). Empty optional when the
+// text is not a bit duration (no selection).
+std::optional<std::string> baudRateText(std::string_view bitItemText);
+std::optional<std::string> manchesterRateText(std::string_view bitItemText);
+
+}  // namespace sorvan::frame
