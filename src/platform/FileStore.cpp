@@ -115,6 +115,7 @@ bool saveFileAtomically(const std::string& path, std::string_view bytes, std::st
     return false;
   }
   int failure = 0;
+  errno = 0;
   if (::fchmod(fd, modeFor(target)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
     failure = errno != 0 ? errno : EIO;
   }

@@ -1,12 +1,45 @@
+// sorvan-cli convert IN OUT: load IN as the load menu would and save it to OUT as the save menu
+// would, keeping OUT's other sections.
+
 #include <cstdio>
 
 #include "CliCommands.h"
+#include "StderrSink.h"
+#include "core/catalogue/ConfigStore.h"
+#include "core/text/Cp1252.h"
+#include "platform/FileStore.h"
 
 namespace sorvan::cli {
 
-int runConvert(const Args&) {
-  std::fputs("sorvan-cli convert: not available in this build\n", stderr);
-  return 2;
+int runConvert(const Args& args) {
+  if (args.size() != 2) {
+    std::fputs("usage: sorvan-cli convert IN OUT\n", stderr);
+    return 2;
+  }
+  StderrSink sink;
+  platform::FileStore files;
+  const std::string& in = args[0];
+  const std::string& out = args[1];
+  const std::string shownIn = text::utf8ToCp1252(in);
+  catalogue::ChosenFileLoad loaded;
+  try {
+    loaded = catalogue::loadChosenFile(files, in, shownIn);
+  } catch (const catalogue::ConfigError& error) {
+    sink.showMessage(error.what(), "Error");
+    return 1;
+  }
+  if (!loaded.found) {
+    sink.showMessage("File not found: \"" + shownIn + "\"", "Error");
+    return 1;
+  }
+  std::string error;
+  if (!catalogue::saveConfigFile(files, out, loaded.config.port.value_or(1), loaded.config.records,
+                                 error)) {
+    // Unlike the program's silent save, a tool must say that nothing was written.
+    sink.showMessage(text::utf8ToCp1252(error), "Error");
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace sorvan::cli

@@ -1,12 +1,45 @@
+// sorvan-cli list FILE: the port and the entries a load of FILE gives, as the load menu reads it.
+
 #include <cstdio>
 
 #include "CliCommands.h"
+#include "StderrSink.h"
+#include "core/catalogue/CatalogueRecord.h"
+#include "core/catalogue/ConfigStore.h"
+#include "core/text/Cp1252.h"
+#include "platform/FileStore.h"
 
 namespace sorvan::cli {
 
-int runList(const Args&) {
-  std::fputs("sorvan-cli list: not available in this build\n", stderr);
-  return 2;
+int runList(const Args& args) {
+  if (args.size() != 1) {
+    std::fputs("usage: sorvan-cli list FILE\n", stderr);
+    return 2;
+  }
+  StderrSink sink;
+  platform::FileStore files;
+  const std::string& path = args[0];
+  const std::string shownPath = text::utf8ToCp1252(path);
+  catalogue::ChosenFileLoad loaded;
+  try {
+    loaded = catalogue::loadChosenFile(files, path, shownPath);
+  } catch (const catalogue::ConfigError& error) {
+    sink.showMessage(error.what(), "Error");
+    return 1;
+  }
+  if (!loaded.found) {
+    sink.showMessage("File not found: \"" + shownPath + "\"", "Error");
+    return 1;
+  }
+  // The port starts as the program starts, COM1, and the load may change it.
+  std::printf("port: COM%d\n", loaded.config.port.value_or(1));
+  int position = 1;
+  for (const auto& record : loaded.config.records) {
+    const char kind = catalogue::isFrameRecord(record) ? 'T' : 'S';
+    const std::string name = text::cp1252ToUtf8(catalogue::entryName(record));
+    std::printf("%d\t%c\t%s\n", position++, kind, name.c_str());
+  }
+  return 0;
 }
 
 }  // namespace sorvan::cli

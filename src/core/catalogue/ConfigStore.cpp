@@ -33,6 +33,21 @@ std::vector<std::string> loadPlainRecordList(FileAccess& files, const std::strin
   return parsePlainRecordList(file.bytes);
 }
 
+ChosenFileLoad loadChosenFile(FileAccess& files, const std::string& path,
+                              const std::string& fileName) {
+  ChosenFileLoad loaded;
+  if (isPlainRecordListName(path)) {
+    loaded.found = true;
+    loaded.plainList = true;
+    loaded.config.records = loadPlainRecordList(files, path, fileName);
+    return loaded;
+  }
+  ConfigLoad config = loadConfigFile(files, path, fileName);
+  loaded.found = config.code == 0;
+  loaded.config = std::move(config.config);
+  return loaded;
+}
+
 bool saveConfigFile(FileAccess& files, const std::string& path, int port,
                     std::span<const std::string> records, std::string& error) {
   const FileRead existing = files.read(path);

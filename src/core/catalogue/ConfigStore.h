@@ -24,6 +24,17 @@ ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std:
 std::vector<std::string> loadPlainRecordList(FileAccess& files, const std::string& path,
                                              const std::string& fileName);
 
+struct ChosenFileLoad {
+  bool found = false;      // false: a configuration file that does not exist (nothing to apply)
+  bool plainList = false;  // read as a plain record list; the port is not touched then
+  LoadedConfig config;
+};
+
+// What the load menu does with a chosen file: a plain record list when the name ends in
+// lower-case "ini", a configuration file otherwise. Throws ConfigError as the two loads do.
+ChosenFileLoad loadChosenFile(FileAccess& files, const std::string& path,
+                              const std::string& fileName);
+
 // Writes the configuration, keeping the other sections and keys of an existing file. Refuses
 // (false, `error` set) rather than overwrite a file it could not read, so nothing is lost.
 bool saveConfigFile(FileAccess& files, const std::string& path, int port,
