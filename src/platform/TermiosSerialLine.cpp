@@ -1,0 +1,185 @@
+#include "platform/TermiosSerialLine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/PreciseClock.h"
+
+namespace sorvan::platform {
+namespace {
+
+// Write time-outs of the line: 10 ms per byte plus 50 ms for the whole write.
+constexpr int kWriteMsPerByte = 10;
+constexpr int kWriteMsConstant = 50;
+
+bool configureRaw(int fd) {
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) return false;
+  cfmakeraw(&tio);
+  tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CRTSCTS | CSIZE | HUPCL);
+  tio.c_cflag |= CS8 | CLOCAL | CREAD;
+  tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  // With O_NONBLOCK an empty input then fails with EAGAIN, so that a read of 0 bytes means
+  // only one thing: the device hung up. (VMIN 0 would return 0 for "nothing yet".)
+  tio.c_cc[VMIN] = 1;
+  tio.c_cc[VTIME] = 0;
+  if (cfsetispeed(&tio, B115200) != 0 || cfsetospeed(&tio, B115200) != 0) return false;
+  return tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+// A second opener must fail, root included and whichever name (link or target) it uses: the
+// advisory lock sits on the device itself, TIOCEXCL keeps out programs that do not lock.
+bool takeExclusive(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  ioctl(fd, TIOCEXCL);
+  return true;
+}
+
+}  // namespace
+
+TermiosSerialLine::TermiosSerialLine() : TermiosSerialLine(loadPortMap) {}
+
+TermiosSerialLine::TermiosSerialLine(std::function<PortMap()> mapSource)
+    : mapSource_(std::move(mapSource)) {}
+
+TermiosSerialLine::~TermiosSerialLine() {
+  ClosePort();
+}
+
+std::array<bool, 13> TermiosSerialLine::ListPresentPorts() {
+  return mapSource_().presentPorts();
+}
+
+std::string TermiosSerialLine::DevicePath(int number) const {
+  return mapSource_().devicePath(number);
+}
+
+bool TermiosSerialLine::OpenPort(int number) {
+  const std::string path = DevicePath(number);
+  return !path.empty() && OpenDevice(path);
+}
+
+bool TermiosSerialLine::OpenDevice(const std::string& path) {
+  ClosePort();
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return false;
+  const int fd = open(resolved, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  std::free(resolved);
+  if (fd < 0) return false;
+  if (!isatty(fd) || !takeExclusive(fd) || !configureRaw(fd)) {
+    ioctl(fd, TIOCNXCL);
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  lost_ = false;
+  // Opening raises DTR and RTS; the module expects them off until the caller says otherwise.
+  setModemLine(TIOCM_DTR, false);
+  setModemLine(TIOCM_RTS, false);
+  tcflush(fd_, TCIFLUSH);
+  return true;
+}
+
+void TermiosSerialLine::ClosePort() {
+  if (fd_ < 0) return;
+  // The exclusive mark outlives this descriptor while another holds the device open (the
+  // simulator does), so lift it before leaving.
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+  fd_ = -1;
+  lost_ = false;
+}
+
+void TermiosSerialLine::setModemLine(int line, bool on) {
+  if (fd_ < 0) return;
+  ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line);  // fails on a pty; nothing relies on it
+}
+
+void TermiosSerialLine::SetDtr(bool on) {
+  setModemLine(TIOCM_DTR, on);
+}
+
+void TermiosSerialLine::SetRts(bool on) {
+  setModemLine(TIOCM_RTS, on);
+}
+
+void TermiosSerialLine::noteReadFailure(long result, int error) {
+  // End of file or an I/O error on a terminal means its other side has gone.
+  if (result == 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR)) lost_ = true;
+}
+
+void TermiosSerialLine::DrainInput() {
+  if (fd_ < 0) return;
+  std::uint8_t scratch[256];
+  for (;;) {
+    const ssize_t got = read(fd_, scratch, sizeof scratch);
+    if (got > 0) continue;
+    noteReadFailure(got, errno);
+    return;
+  }
+}
+
+int TermiosSerialLine::ReadByte() {
+  if (fd_ < 0) return -1;
+  std::uint8_t byte = 0;
+  const ssize_t got = read(fd_, &byte, 1);
+  if (got == 1) return byte;
+  noteReadFailure(got, errno);
+  return -1;
+}
+
+void TermiosSerialLine::writeAll(const std::uint8_t* bytes, std::size_t count) {
+  if (fd_ < 0 || lost_) return;
+  const long budget = kWriteMsConstant + kWriteMsPerByte * static_cast<long>(count);
+  const auto deadline = MonotonicClock::now() + std::chrono::milliseconds(budget);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t wrote = write(fd_, bytes + done, count - done);
+    if (wrote > 0) {
+      done += static_cast<std::size_t>(wrote);
+      continue;
+    }
+    if (wrote < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      lost_ = true;  // the device has gone; the missing answer tells the caller
+      return;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - MonotonicClock::now())
+            .count();
+    if (left <= 0) return;  // write time-out: the rest is dropped, as the line would
+    pollfd p{fd_, POLLOUT, 0};
+    poll(&p, 1, static_cast<int>(left));
+  }
+  tcdrain(fd_);
+}
+
+void TermiosSerialLine::WriteByte(std::uint8_t value) {
+  writeAll(&value, 1);
+}
+
+void TermiosSerialLine::SendBlock(const std::uint8_t* bytes, std::size_t count) {
+  writeAll(bytes, count);
+}
+
+void TermiosSerialLine::PreciseWait(std::int64_t microseconds) {
+  preciseWait(microseconds);
+}
+
+void TermiosSerialLine::Sleep(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int TermiosSerialLine::ReadDescriptor() const {
+  return lost_ ? -1 : fd_;
+}
+
+}  // namespace sorvan::platform

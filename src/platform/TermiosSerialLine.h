@@ -1,0 +1,57 @@
+#pragma once
+// The serial line on Linux: a termios device opened exclusively, raw 115200 8N1 without flow
+// control, reads that never wait, writes that return once the bytes have left.
+// A pseudo-terminal works as a port too: it has no modem lines, and the DTR/RTS calls that
+// then fail are ignored, as their results are everywhere else.
+
+#include <functional>
+#include <string>
+
+#include "core/module/SerialLine.h"
+#include "platform/PortMap.h"
+
+namespace sorvan::platform {
+
+class TermiosSerialLine : public SerialLine {
+ public:
+  // Ports are found through loadPortMap(), read afresh at each listing and opening.
+  TermiosSerialLine();
+  // Ports are found through `mapSource` (tests, fixed wiring).
+  explicit TermiosSerialLine(std::function<PortMap()> mapSource);
+  ~TermiosSerialLine() override;
+  TermiosSerialLine(const TermiosSerialLine&) = delete;
+  TermiosSerialLine& operator=(const TermiosSerialLine&) = delete;
+
+  std::array<bool, 13> ListPresentPorts() override;
+  bool OpenPort(int number) override;
+  // Opens a device by path, with the same settings and exclusion as OpenPort.
+  bool OpenDevice(const std::string& path);
+  void ClosePort() override;
+  bool IsOpen() const override { return fd_ >= 0; }
+  void SetDtr(bool on) override;
+  void SetRts(bool on) override;
+  void DrainInput() override;
+  int ReadByte() override;
+  void WriteByte(std::uint8_t value) override;
+  void SendBlock(const std::uint8_t* bytes, std::size_t count) override;
+  void PreciseWait(std::int64_t microseconds) override;
+  void Sleep(int milliseconds) override;
+  // -1 when closed, and once the device has gone (so that a waiter stops waking up for it).
+  int ReadDescriptor() const override;
+
+  // The device path of COMn in the current map.
+  std::string DevicePath(int number) const;
+  // True once the open device has gone away (unplugged adapter, simulator ended).
+  bool DeviceLost() const { return lost_; }
+
+ private:
+  void setModemLine(int line, bool on);
+  void writeAll(const std::uint8_t* bytes, std::size_t count);
+  void noteReadFailure(long result, int error);
+
+  std::function<PortMap()> mapSource_;
+  int fd_ = -1;
+  bool lost_ = false;
+};
+
+}  // namespace sorvan::platform

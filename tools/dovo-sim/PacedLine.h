@@ -1,0 +1,51 @@
+#pragma once
+// The serial line between Sorvan and the simulated module, paced like a real one at 115200
+// baud: a byte written by Sorvan reaches the module only when its ten bit times have passed on
+// the wire, one after the other, and the module's answers reach Sorvan the same way.
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "ModuleModel.h"
+
+namespace sorvan::dovosim {
+
+class PacedLine {
+ public:
+  // `frameLog` may be null.
+  PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog);
+  // Serves the line until `stop` becomes non-zero. SIGINT, SIGTERM and SIGHUP must be blocked
+  // by the caller: they are let through only while waiting.
+  void run(const volatile std::sig_atomic_t& stop);
+
+ private:
+  struct TimedByte {
+    std::int64_t at;  // monotonic nanoseconds when the byte has crossed the wire
+    std::uint8_t value;
+  };
+
+  void readIncoming(std::int64_t now);
+  void deliverArrived(std::int64_t now);
+  void handle(const ModelOutput& out, std::int64_t arrival);
+  void startDueReplies(std::int64_t now);
+  void sendCrossed(std::int64_t now);
+  std::int64_t nextWake() const;
+  void waitUntil(std::int64_t wake, const volatile std::sig_atomic_t& stop);
+
+  int master_;
+  ModuleModel& model_;
+  std::FILE* frameLog_;
+  std::deque<TimedByte> incoming_;
+  std::multimap<std::int64_t, std::vector<std::uint8_t>> dueReplies_;
+  std::deque<TimedByte> outgoing_;
+  std::int64_t incomingFree_ = 0;  // when the wire towards the module is free again
+  std::int64_t outgoingFree_ = 0;  // when the wire towards Sorvan is free again
+  std::int64_t lastArrival_ = 0;
+  bool outputBlocked_ = false;
+};
+
+}  // namespace sorvan::dovosim

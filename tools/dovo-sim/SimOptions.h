@@ -1,0 +1,28 @@
+#pragma once
+// The command line of dovo-sim.
+
+#include <optional>
+#include <string>
+
+namespace sorvan::dovosim {
+
+struct SimOptions {
+  int bootVersion = 2;
+  int appMajor = 3;
+  int appMinor = 1;
+  bool noApp = false;    // answers the version query with C0 DE DD 87
+  bool silent = false;   // answers nothing at all
+  bool noAck = false;    // never acknowledges a frame command
+  bool instant = false;  // acknowledges at once instead of after the frame's time on air
+  std::string linkPath;  // a symlink to the port, made at start and removed at exit
+  std::string logPath;   // one line per frame command received
+};
+
+constexpr const char* kUsage =
+    "usage: dovo-sim [--boot B] [--firmware M.m | --no-app] [--silent] [--no-ack] [--instant]\n"
+    "                [--link PATH] [--log FILE]\n";
+
+// Reads the arguments; on a mistake, nothing and `error` says what is wrong.
+std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error);
+
+}  // namespace sorvan::dovosim
