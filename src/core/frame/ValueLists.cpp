@@ -1,5 +1,6 @@
 #include "core/frame/ValueLists.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/text/IntText.h"
@@ -46,23 +47,16 @@ std::uint64_t divRound(std::uint64_t num, std::uint64_t den) {
   return (num + den / 2) / den;
 }
 
-// num / p in fixed notation: first rounded to 7 significant digits, then to 2 decimals, the
-// way the labels have always shown it.
+// num / p in fixed notation with 2 decimals, rounded once, half away from zero, to at most
+// 7 significant digits.
 std::string rateText(std::uint64_t num, std::uint64_t p) {
   const std::uint64_t whole = num / p;
-  int intDigits = static_cast<int>(std::to_string(whole).size());
-  if (whole == 0) intDigits = 0;
-  const int sigDecimals = intDigits >= 7 ? 0 : 7 - intDigits;
-  std::uint64_t hundredths;
-  if (sigDecimals >= 2) {
-    const std::uint64_t rounded = divRound(num * pow10(sigDecimals), p);
-    hundredths = divRound(rounded, pow10(sigDecimals - 2));
-  } else {
-    hundredths = divRound(num * 100, p);
-  }
-  std::string decimals = std::to_string(hundredths % 100);
-  if (decimals.size() < 2) decimals.insert(0, "0");
-  return std::to_string(hundredths / 100) + "." + decimals + " bds";
+  const int intDigits = whole == 0 ? 0 : static_cast<int>(std::to_string(whole).size());
+  const int decimals = intDigits >= 7 ? 0 : std::min(2, 7 - intDigits);
+  const std::uint64_t hundredths = divRound(num * pow10(decimals), p) * pow10(2 - decimals);
+  std::string fraction = std::to_string(hundredths % 100);
+  if (fraction.size() < 2) fraction.insert(0, "0");
+  return std::to_string(hundredths / 100) + "." + fraction + " bds";
 }
 
 std::optional<std::string> rateFromItem(std::string_view bitItemText, std::uint64_t num) {
