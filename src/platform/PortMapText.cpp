@@ -20,7 +20,7 @@ bool allDigits(std::string_view s) {
 
 // "COM7" (any case) -> 7 when 1..12.
 std::optional<int> portNumber(std::string_view name) {
-  if (name.size() < 4 || name.size() > 5) return std::nullopt;
+  if (name.size() < 4 || name.size() > 8) return std::nullopt;
   for (int i = 0; i < 3; ++i) {
     if (std::toupper(static_cast<unsigned char>(name[i])) != "COM"[i]) return std::nullopt;
   }
