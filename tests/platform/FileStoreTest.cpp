@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/ConfigFile.h"
+#include "platform/FileStore.h"
+
+namespace fs = std::filesystem;
+using sorvan::catalogue::FileRead;
+using namespace sorvan::platform;
+
+namespace {
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "sorvan-filestore-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  std::string contentOf(const std::string& name) const {
+    const FileRead read = readWholeFile(path(name));
+    EXPECT_EQ(read.status, FileRead::Status::Ok) << read.error;
+    return read.bytes;
+  }
+
+  std::vector<std::string> folderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+std::string save(const std::string& path, std::string_view bytes) {
+  std::string error;
+  EXPECT_TRUE(saveFileAtomically(path, bytes, error)) << error;
+  return error;
+}
+
+// A configuration of `entries` frames whose records carry `tag`, as the program would save it.
+std::string largeConfiguration(int entries, const std::string& tag) {
+  std::vector<std::string> records;
+  records.reserve(static_cast<std::size_t>(entries));
+  for (int n = 1; n <= entries; ++n) {
+    records.push_back("T:" + tag + std::to_string(n) +
+                      "!1!N12(A2h)M8(55h)R3(10b)!2!b0000j0000g000000000000!3!0!4!"
+                      "0E020101000000000000000000000C55!5!");
+  }
+  return sorvan::catalogue::buildConfigFile("", 3, records);
+}
+
+}  // namespace
+
+TEST_F(FileStoreTest, ReadTellsMissingFromUnreadable) {
+  EXPECT_EQ(readWholeFile(path("none.cfg")).status, FileRead::Status::Missing);
+  EXPECT_EQ(readWholeFile(path("none/x.cfg")).status, FileRead::Status::Missing);
+  EXPECT_EQ(readWholeFile(folder_.string()).status, FileRead::Status::Missing);  // a folder
+  // Opens but fails to read (root reads any file, so permissions cannot show this).
+  const FileRead unreadable = readWholeFile("/proc/self/mem");
+  EXPECT_EQ(unreadable.status, FileRead::Status::Unreadable);
+  EXPECT_FALSE(unreadable.error.empty());
+  EXPECT_TRUE(unreadable.bytes.empty());
+}
+
+TEST_F(FileStoreTest, SaveWritesEveryByteAndReplacesWhole) {
+  const std::string bytes("[LIST]\r\nItem1=S:x!1!\xB6\0\r\n", 22);
+  save(path("a.cfg"), bytes);
+  EXPECT_EQ(contentOf("a.cfg"), bytes);
+  save(path("a.cfg"), "short");
+  EXPECT_EQ(contentOf("a.cfg"), "short");
+  save(path("a.cfg"), "");
+  EXPECT_EQ(contentOf("a.cfg"), "");
+  // No temporary file stays behind.
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"a.cfg"});
+}
+
+TEST_F(FileStoreTest, SaveKeepsModeAndLinks) {
+  const mode_t oldMask = ::umask(022);
+  save(path("new.cfg"), "x");
+  EXPECT_EQ(fs::status(path("new.cfg")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+  ::umask(oldMask);
+
+  ::chmod(path("new.cfg").c_str(), 0640);
+  save(path("new.cfg"), "y");
+  struct stat info {};
+  ASSERT_EQ(::stat(path("new.cfg").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  fs::create_symlink("new.cfg", path("link.cfg"));
+  save(path("link.cfg"), "through the link");
+  EXPECT_TRUE(fs::is_symlink(path("link.cfg")));
+  EXPECT_EQ(contentOf("new.cfg"), "through the link");
+}
+
+TEST_F(FileStoreTest, FailedSaveLeavesTheTargetAlone) {
+  std::string error;
+  EXPECT_FALSE(saveFileAtomically(path("missing/a.cfg"), "x", error));
+  EXPECT_NE(error.find("missing/a.cfg"), std::string::npos) << error;
+
+  fs::create_directory(path("dir.cfg"));
+  error.clear();
+  EXPECT_FALSE(saveFileAtomically(path("dir.cfg"), "x", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(fs::is_directory(path("dir.cfg")));
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"dir.cfg"});
+}
+
+// A process killed with SIGKILL at random moments while it saves a large catalogue again and
+// again: the file must always be one of the complete contents, never a mix or a truncation.
+TEST_F(FileStoreTest, KillDuringSaveNeverLeavesADamagedFile) {
+  const std::string target = path("LastSorvan.cfg");
+  const std::string first = largeConfiguration(10000, "First");
+  const std::string second = largeConfiguration(10000, "Second");
+  ASSERT_GT(first.size(), 800000u);
+  save(target, first);
+
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayUs(0, 30000);
+  int sawSecond = 0;
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string error;
+      for (;;) {
+        if (!saveFileAtomically(target, second, error)) ::_exit(2);
+        if (!saveFileAtomically(target, first, error)) ::_exit(2);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayUs(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
+
+    const FileRead read = readWholeFile(target);
+    ASSERT_EQ(read.status, FileRead::Status::Ok) << "round " << round << ": " << read.error;
+    const bool whole = read.bytes == first || read.bytes == second;
+    ASSERT_TRUE(whole) << "round " << round << ": damaged file of " << read.bytes.size()
+                       << " bytes";
+    if (read.bytes == second) ++sawSecond;
+  }
+  // The children really replaced the file now and then, so the kills hit live saves.
+  EXPECT_GT(sawSecond, 0);
+}
