@@ -13,6 +13,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ namespace sorvan {
 struct RunFlags;
 }
 
+namespace sorvan::module {
+class ModuleSession;
+}
+
 namespace sorvan::gui {
 class StatusPortPanel;
 class GuiHost;
@@ -48,13 +54,22 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   // ---- State read and written by the other windows (Windows-1252 texts) ----
-  std::string frameHex;     // last encoded BitString, padded, as upper-case hex
-  int frameBits = 0;        // its length in bits before padding
+  std::string frameHex;  // last encoded BitString, padded, as upper-case hex
+  int frameBits = 0;     // its length in bits before padding
   std::string lastConfigPath;
   std::string pendingCommand;
   std::string lastResult;
   // The shared flags (sending, stopRequested, running); they live in frmExecution.
   sorvan::RunFlags& runFlags() const;
+
+  // ---- What the shell asks of the world; tests replace these ----
+  // The path chosen in the open / save dialog of the configuration menus, empty on cancel.
+  std::function<QString()> chooseConfigToLoad;
+  std::function<QString()> chooseConfigToSave;
+  // Where "LastSorvan.cfg" is read and written; `forSaving` may create the user's folder.
+  std::function<std::string(bool forSaving)> lastConfigurationPath;
+  // Ends the process at once with `code` (FormClose, a failed start-up).
+  std::function<void(int code)> exitProcess;
 
   // ---- Operations ----
   void StartUp();
@@ -224,7 +239,8 @@ class TfrmMain : public QMainWindow {
   void tmrRemoteTimer();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;  // FormClose
+  void closeEvent(QCloseEvent* event) override;    // FormClose
+  void resizeEvent(QResizeEvent* event) override;  // the bottom anchors
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -242,4 +258,27 @@ class TfrmMain : public QMainWindow {
   bool handlePictureClick(QObject* watched);
 
   sorvan::gui::GuiHost* host_ = nullptr;
+
+  // Construction steps and the link (TfrmMain.cpp, TfrmMainLink.cpp)
+  void installDefaultServices();
+  void placeAnchored();
+  void showHelp();
+  sorvan::module::ModuleSession& session();
+  void linkChanged(bool open);
+  int chosenPort() const;
+  bool linkIsOpen() const;
+  std::unique_ptr<sorvan::module::ModuleSession> session_;
+
+  // The catalogue workflow (TfrmMainFrame.cpp, TfrmMainCatalogue.cpp, TfrmMainScript.cpp)
+  // Shows the selected frame record; false, after its message, when it cannot be read whole.
+  bool showFrameRecord();
+  // The controls the edit modes switch off: the six entry buttons, the Send menu, the list.
+  void setEntryControlsEnabled(bool enabled);
+  // Modify, Copy, Delete, Send and its menu twin: they act on a selected entry.
+  void setSelectionButtonsEnabled(bool enabled);
 };
+
+namespace sorvan::gui {
+// Window colour for a field open to editing, button-face colour otherwise.
+void paintField(QWidget* field, bool windowColour);
+}  // namespace sorvan::gui

@@ -1,0 +1,55 @@
+#include "gui/host/GuiHost.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+
+#include "gui/MessageBoxSink.h"
+#include "gui/QtText.h"
+#include "gui/main/TfrmMain.h"
+
+namespace sorvan::gui {
+
+void GuiHost::showMessage(const std::string& text, const std::string& caption) {
+  messages().showMessage(text, caption);
+}
+
+bool GuiHost::confirm(const std::string& text, const std::string& caption) {
+  return messages().confirm(text, caption);
+}
+
+void GuiHost::setStatus(int panel, const std::string& text) {
+  window_.setStatusText(panel, toQt(text));
+  window_.repaintStatus();
+}
+
+void GuiHost::repaintStatus() {
+  window_.repaintStatus();
+}
+
+void GuiHost::pumpEvents(SteadyClock::time_point deadline, int waitFd) {
+  pumpEventsUntil(deadline, waitFd);
+}
+
+void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd) {
+  using std::chrono::ceil;
+  using std::chrono::milliseconds;
+  const auto left = ceil<milliseconds>(deadline - SteadyClock::now());
+  if (left.count() <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // The notifier and the timer are event sources: the wait below ends when either fires,
+  // or when any other event (input, paint, posted) has been handled.
+  std::unique_ptr<QSocketNotifier> notifier;
+  if (waitFd >= 0) notifier = std::make_unique<QSocketNotifier>(waitFd, QSocketNotifier::Read);
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.start(left);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace sorvan::gui
