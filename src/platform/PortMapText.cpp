@@ -31,20 +31,27 @@ std::optional<int> portNumber(std::string_view name) {
   return n;
 }
 
+std::string problem(std::string_view entry, std::string_view why) {
+  std::string text;
+  text.reserve(entry.size() + why.size() + 4);
+  text.append("\"").append(entry).append("\": ").append(why);
+  return text;
+}
+
 void parseEntry(std::string_view entry, ParsedPortMap& out) {
   entry = trim(entry);
   if (entry.empty() || entry.front() == '#') return;
   const auto eq = entry.find('=');
   if (eq == std::string_view::npos) {
-    out.problems.push_back("\"" + std::string(entry) + "\": expected COMn=device");
+    out.problems.push_back(problem(entry, "expected COMn=device"));
     return;
   }
   const auto number = portNumber(trim(entry.substr(0, eq)));
   const std::string_view path = trim(entry.substr(eq + 1));
   if (!number) {
-    out.problems.push_back("\"" + std::string(entry) + "\": the port must be COM1 to COM12");
+    out.problems.push_back(problem(entry, "the port must be COM1 to COM12"));
   } else if (path.empty()) {
-    out.problems.push_back("\"" + std::string(entry) + "\": no device path");
+    out.problems.push_back(problem(entry, "no device path"));
   } else {
     out.paths[*number] = std::string(path);
   }
