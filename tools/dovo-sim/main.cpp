@@ -83,6 +83,11 @@ int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(sorvan::dovosim::kUsage, stdout);
+    std::fputs(sorvan::dovosim::kHelp, stdout);
+    return 0;
+  }
   std::string error;
   const auto options = sorvan::dovosim::parseSimOptions(argc, argv, error);
   if (!options) {
