@@ -1,0 +1,69 @@
+// The module search ("Auto find") and the test of one port, both over QueryModule.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+#include "core/module/ModuleLink.h"
+#include "gui/module/TfrmHardware.h"
+
+namespace {
+
+// A busy cursor for as long as a search or a port test runs.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+void letEventsRun() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool moduleAnswered(const std::string& result) {
+  return !result.empty() && result[0] >= '6';
+}
+
+}  // namespace
+
+void TfrmHardware::butFindClick() {
+  if (searching_) return;
+  searching_ = true;
+  searchAbandoned_ = false;
+  const BusyCursor busy;
+  link_->ListPresentPorts();
+  const auto present = link_->portPresent();
+  butFind->setEnabled(false);
+  uncheckAllPorts();
+  for (int port = 1; port <= kPortCount; ++port) {
+    chkCOM[port]->setEnabled(false);
+    lblCOM[port]->setText("-");
+    lblCOM[port]->setToolTip({});
+  }
+  letEventsRun();
+  QThread::msleep(100);
+  for (int port = 1; port <= kPortCount && !searchAbandoned_; ++port) {
+    if (!present[port]) continue;
+    lblCOM[port]->setText("...");  // shows which port is being tried
+    letEventsRun();
+    const std::string result = link_->QueryModule(port);
+    setPortLabel(port, result);
+    if (moduleAnswered(result)) chkCOM[port]->setEnabled(true);
+    letEventsRun();
+  }
+  butFind->setEnabled(true);
+  searching_ = false;
+}
+
+void TfrmHardware::chkCOMxMouseDown(int port) {
+  if (port < 1 || port > kPortCount || searching_) return;
+  const BusyCursor busy;
+  lblCOM[port]->setText("...");
+  letEventsRun();
+  QThread::msleep(100);
+  setPortLabel(port, link_->QueryModule(port));
+}
