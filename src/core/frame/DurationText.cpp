@@ -31,9 +31,8 @@ std::string oneDecimalText(float value) {
   // A float times 10 is exact in a double, and so is adding the half.
   const double scaled = static_cast<double>(std::fabs(value)) * 10.0;
   const auto tenths = static_cast<std::int64_t>(std::floor(scaled + 0.5));
-  std::string text = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-  if (value < 0 && tenths != 0) text.insert(0, "-");
-  return text;
+  const std::string sign = value < 0 && tenths != 0 ? "-" : "";
+  return sign + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::optional<std::string> durationText(std::int64_t bitCount, std::string_view bitItemText,

@@ -5,7 +5,6 @@
 
 #include "core/frame/DurationText.h"
 #include "core/text/IntText.h"
-#include "core/text/Substring.h"
 
 namespace sorvan::frame {
 namespace {
@@ -16,11 +15,15 @@ constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 // repeat count costs neither time nor memory; such a frame is refused as too long anyway.
 class BitBuilder {
  public:
+  BitBuilder() { bits_.reserve(kMaxFrameBits + 40); }
   const std::string& bits() const { return bits_; }
   std::int64_t count() const { return count_; }
   char last() const { return bits_.empty() ? '0' : bits_.back(); }
 
-  void append(std::string_view piece) { appendRepeated(piece, 1); }
+  void append(std::string_view piece) {
+    if (bits_.size() <= kMaxFrameBits) bits_ += piece;
+    if (count_ < kMaxCount - 2) count_ += static_cast<std::int64_t>(piece.size());
+  }
 
   void appendRepeated(std::string_view piece, std::int64_t times) {
     if (piece.empty() || times <= 0) return;
@@ -37,9 +40,9 @@ class BitBuilder {
 
 struct Field {
   char mode = 0;
-  std::string text;  // the field as written, for messages
+  std::string_view text;  // the field as written, for messages
+  std::string_view valueText;
   std::string binary;
-  std::string valueText;
   std::int32_t nbits = 0;
 };
 
@@ -51,39 +54,43 @@ bool isBinary(std::string_view s) {
   return s.find_first_not_of("01") == std::string_view::npos;
 }
 
-// The value text converted into binary digits by its basis; empty optional and a message
-// when it is not a number of that basis.
-std::optional<std::string> valueBinary(char basis, const std::string& valueText,
-                                       const std::string& fieldText, std::string& message) {
+// Converts the value text into binary digits by its basis; false and a message when it is
+// not a number of that basis.
+bool readValue(char basis, Field& field, std::string& message) {
   if (basis == 'b') {
-    if (isBinary(valueText)) return valueText;
-    message = "Binary value may hold only 0 and 1: " + fieldText;
-    return std::nullopt;
+    if (isBinary(field.valueText)) {
+      field.binary = field.valueText;
+      return true;
+    }
+    message = "Binary value may hold only 0 and 1: " + std::string(field.text);
+    return false;
   }
-  const auto v = text::toInt64(basis == 'h' ? "0x" + valueText : valueText);
+  const auto v = basis == 'h' ? text::toInt64("0x" + std::string(field.valueText))
+                              : text::toInt64(field.valueText);
   if (!v) {
-    message = "Value is not a number: " + fieldText;
-    return std::nullopt;
+    message = "Value is not a number: " + std::string(field.text);
+    return false;
   }
-  return ToBinaryText(*v);
+  field.binary = ToBinaryText(*v);
+  return true;
 }
 
 // Reads the field at the start of `rest`; on error sets `message`. Returns the length of the
 // field (through its first ')') on success, 0 on error.
-size_t readField(const std::string& rest, Field& field, std::string& message) {
+size_t readField(std::string_view rest, Field& field, std::string& message) {
   field.mode = rest.front();
   if (!isMode(field.mode)) {
     message = "Type missing (S, R, N, M or I)";
     return 0;
   }
-  const long open = text::pos("(", rest);
-  const long close = text::pos(")", rest);
-  if (close == 0) {
-    message = "Closing ')' missing: " + rest;
+  const size_t open = rest.find('(');  // there is one: the caller looked
+  const size_t close = rest.find(')');
+  if (close == std::string_view::npos) {
+    message = "Closing ')' missing: " + std::string(rest);
     return 0;
   }
-  field.text = rest.substr(0, static_cast<size_t>(close));
-  const char basis = rest[static_cast<size_t>(close) - 2];
+  field.text = rest.substr(0, close + 1);
+  const char basis = rest[close - 1];
   if (basis != 'b' && basis != 'd' && basis != 'h') {
     message = "Basis missing (b, d or h)";
     return 0;
@@ -92,17 +99,16 @@ size_t readField(const std::string& rest, Field& field, std::string& message) {
     message = "The Repetition mode is possible only with a binary value";
     return 0;
   }
-  field.valueText = text::copy(rest, open + 1, close - open - 2);
-  const auto binary = valueBinary(basis, field.valueText, field.text, message);
-  if (!binary) return 0;
-  field.binary = *binary;
-  if (open < 3) {
+  // Strictly between '(' and ')', without the basis letter; empty when ')' comes first.
+  field.valueText = close > open + 1 ? rest.substr(open + 1, close - open - 2) : "";
+  if (!readValue(basis, field, message)) return 0;
+  if (open < 2) {
     message = "Number of bits missing";
     return 0;
   }
-  const auto nbits = text::toInt32(text::copy(rest, 2, open - 2));
+  const auto nbits = text::toInt32(rest.substr(1, open - 1));
   if (!nbits) {
-    message = "Number of bits is not a number: " + field.text;
+    message = "Number of bits is not a number: " + std::string(field.text);
     return 0;
   }
   field.nbits = *nbits;
@@ -110,13 +116,13 @@ size_t readField(const std::string& rest, Field& field, std::string& message) {
     message = "Number of bits must be in [1..32] interval";
     return 0;
   }
-  return static_cast<size_t>(close);
+  return close + 1;
 }
 
 // Pads with leading zeros or keeps the rightmost digits, to exactly `width` characters.
-std::string fitted(std::string binary, int width) {
+std::string fitted(const std::string& binary, int width) {
   const auto w = static_cast<size_t>(width);
-  if (binary.size() < w) binary.insert(0, w - binary.size(), '0');
+  if (binary.size() < w) return std::string(w - binary.size(), '0') + binary;
   return binary.substr(binary.size() - w);
 }
 
@@ -155,8 +161,8 @@ EncodeResult failure(std::string message) {
 
 std::string ToBinaryText(std::int64_t value) {
   std::string digits;
-  for (; value > 0; value /= 2) digits.insert(digits.begin(), value % 2 ? '1' : '0');
-  return digits;
+  for (; value > 0; value /= 2) digits += value % 2 ? '1' : '0';
+  return {digits.rbegin(), digits.rend()};
 }
 
 std::string BitsToHex(std::string_view bits) {
@@ -178,13 +184,14 @@ EncodeResult encodeFrame(std::string_view content, std::string_view bitItemText,
     if (c != ' ') rest += c;
   }
   BitBuilder out;
-  while (rest.find('(') != std::string::npos) {
+  std::string_view unread = rest;
+  while (unread.find('(') != std::string_view::npos) {
     Field field;
     std::string message;
-    const size_t length = readField(rest, field, message);
+    const size_t length = readField(unread, field, message);
     if (length == 0) return failure(std::move(message));
     appendField(field, out);
-    rest.erase(0, length);
+    unread.remove_prefix(length);
   }
 
   EncodeResult r;

@@ -30,10 +30,7 @@ const ListShape& shape(ValueList list) {
 
 // A number of tenths with '.' before its last digit, "0." before a single digit.
 std::string tenthsText(int tenths) {
-  std::string digits = std::to_string(tenths);
-  if (digits.size() == 1) digits.insert(0, "0");
-  digits.insert(digits.size() - 1, ".");
-  return digits;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::uint64_t pow10(int n) {
@@ -54,9 +51,9 @@ std::string rateText(std::uint64_t num, std::uint64_t p) {
   const int intDigits = whole == 0 ? 0 : static_cast<int>(std::to_string(whole).size());
   const int decimals = intDigits >= 7 ? 0 : std::min(2, 7 - intDigits);
   const std::uint64_t hundredths = divRound(num * pow10(decimals), p) * pow10(2 - decimals);
-  std::string fraction = std::to_string(hundredths % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
-  return std::to_string(hundredths / 100) + "." + fraction + " bds";
+  const std::uint64_t cents = hundredths % 100;
+  return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +
+         " bds";
 }
 
 std::optional<std::string> rateFromItem(std::string_view bitItemText, std::uint64_t num) {
@@ -83,8 +80,8 @@ std::string itemText(ValueList list, int index) {
   if (index < 0 || index >= s.count) return {};
   const int value = s.first + index * s.step;
   const std::string text = s.oneDecimal ? tenthsText(value) : std::to_string(value);
-  const std::string padded = std::string(s.width == 7 ? 7 : 4, ' ') + text;
-  return padded.substr(padded.size() - static_cast<size_t>(s.width));
+  const auto width = static_cast<size_t>(s.width);
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 std::vector<std::string> itemTexts(ValueList list) {
