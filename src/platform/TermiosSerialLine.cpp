@@ -25,7 +25,7 @@ bool configureRaw(int fd) {
   termios tio{};
   if (tcgetattr(fd, &tio) != 0) return false;
   cfmakeraw(&tio);
-  tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CRTSCTS | CSIZE | HUPCL);
+  tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CRTSCTS | CSIZE);
   tio.c_cflag |= CS8 | CLOCAL | CREAD;
   tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
   // With O_NONBLOCK an empty input then fails with EAGAIN, so that a read of 0 bytes means
@@ -94,6 +94,8 @@ void TermiosSerialLine::ClosePort() {
   // The exclusive mark outlives this descriptor while another holds the device open (the
   // simulator does), so lift it before leaving.
   ioctl(fd_, TIOCNXCL);
+  // Whatever a timed-out write left queued is dropped, so that close() cannot linger on it.
+  tcflush(fd_, TCOFLUSH);
   close(fd_);
   fd_ = -1;
   lost_ = false;
