@@ -29,6 +29,9 @@ std::int64_t monotonicNanos() {
 PacedLine::PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog)
     : master_(masterFd), model_(model), frameLog_(frameLog) {}
 
+// Each byte is stamped with the moment its last bit would reach the module and handed over at
+// once: answers are timed from those stamps, so nothing reaches Sorvan early, and the line needs
+// one wake-up per answer rather than one per byte received.
 void PacedLine::readIncoming(std::int64_t now) {
   std::uint8_t buffer[4096];
   for (;;) {
@@ -36,7 +39,10 @@ void PacedLine::readIncoming(std::int64_t now) {
     if (got <= 0) return;
     for (ssize_t i = 0; i < got; ++i) {
       incomingFree_ = std::max(incomingFree_, now) + kByteNanos;
-      incoming_.push_back({incomingFree_, buffer[i]});
+      ModelOutput out;
+      model_.receive(buffer[i], out);
+      lastArrival_ = incomingFree_;
+      handle(out, incomingFree_);
     }
   }
 }
@@ -55,16 +61,8 @@ void PacedLine::handle(const ModelOutput& out, std::int64_t arrival) {
   }
 }
 
-void PacedLine::deliverArrived(std::int64_t now) {
-  while (!incoming_.empty() && incoming_.front().at <= now) {
-    const TimedByte byte = incoming_.front();
-    incoming_.pop_front();
-    ModelOutput out;
-    model_.receive(byte.value, out);
-    lastArrival_ = byte.at;
-    handle(out, byte.at);
-  }
-  if (incoming_.empty() && model_.hasUnfinishedInput() && now - lastArrival_ >= kIdleGapNanos) {
+void PacedLine::giveUpIfQuiet(std::int64_t now) {
+  if (model_.hasUnfinishedInput() && now - lastArrival_ >= kIdleGapNanos) {
     ModelOutput out;
     model_.lineIdle(out);
     handle(out, now);
@@ -103,10 +101,9 @@ void PacedLine::sendCrossed(std::int64_t now) {
 
 std::int64_t PacedLine::nextWake() const {
   std::int64_t wake = kNever;
-  if (!incoming_.empty()) wake = std::min(wake, incoming_.front().at);
   if (!dueReplies_.empty()) wake = std::min(wake, dueReplies_.begin()->first);
   if (!outgoing_.empty() && !outputBlocked_) wake = std::min(wake, outgoing_.front().at);
-  if (incoming_.empty() && model_.hasUnfinishedInput()) {
+  if (model_.hasUnfinishedInput()) {
     wake = std::min(wake, lastArrival_ + kIdleGapNanos);
   }
   return wake;
@@ -131,7 +128,7 @@ void PacedLine::run(const volatile std::sig_atomic_t& stop) {
   while (!stop) {
     const std::int64_t now = monotonicNanos();
     readIncoming(now);
-    deliverArrived(now);
+    giveUpIfQuiet(now);
     startDueReplies(now);
     sendCrossed(now);
     waitUntil(nextWake(), stop);

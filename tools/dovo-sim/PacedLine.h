@@ -29,7 +29,7 @@ class PacedLine {
   };
 
   void readIncoming(std::int64_t now);
-  void deliverArrived(std::int64_t now);
+  void giveUpIfQuiet(std::int64_t now);
   void handle(const ModelOutput& out, std::int64_t arrival);
   void startDueReplies(std::int64_t now);
   void sendCrossed(std::int64_t now);
@@ -39,7 +39,6 @@ class PacedLine {
   int master_;
   ModuleModel& model_;
   std::FILE* frameLog_;
-  std::deque<TimedByte> incoming_;
   std::multimap<std::int64_t, std::vector<std::uint8_t>> dueReplies_;
   std::deque<TimedByte> outgoing_;
   std::int64_t incomingFree_ = 0;  // when the wire towards the module is free again
