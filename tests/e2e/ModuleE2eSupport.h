@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,7 @@ struct CliRun {
   std::string err;
   Clock::time_point started;
   Clock::time_point ended;
+  double cpuSeconds = 0;  // user and system time of the sorvan-cli process
 
   std::string out() const {
     std::string all;
@@ -166,8 +168,11 @@ inline CliRun runCli(const std::vector<std::string>& args,
   }
   int status = 0;
   if (open > 0) kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   run.ended = Clock::now();
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
