@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,4 +206,32 @@ TEST(IniDocument, EditsKeepPlacesAndRemoveEveryCopyOfASection) {
   document.removeSection("A");
   EXPECT_EQ(document.sectionNames(), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(IniDocument::parse("").serialise(), "");
+}
+
+TEST(ConfigFile, ArbitraryBytesLoadOrFailCleanly) {
+  // Pieces of real files shuffled with random bytes: every outcome is a configuration or a
+  // ConfigError, and whatever loads saves and loads again to the same catalogue.
+  const std::string pieces[] = {"[PORT]", "[LIST]", "[",   "]",   "=",       "\r\n",
+                                "\r",     "\n",     ";",   " ",   "PortCom", "COM",
+                                "Item1",  "Item2",  "!1!", "\xB6"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) {
+      if (random() % 3 == 0) {
+        bytes += static_cast<char>(random() % 256);
+      } else {
+        bytes += pieces[random() % std::size(pieces)];
+      }
+    }
+    try {
+      const LoadedConfig loaded = load(bytes);
+      const std::string saved = buildConfigFile(bytes, loaded.port.value_or(1), loaded.records);
+      EXPECT_EQ(load(saved).records, loaded.records) << round;
+      for (const auto& record : loaded.records) EXPECT_FALSE(record.empty());
+    } catch (const ConfigError&) {
+    }
+    for (const auto& record : parsePlainRecordList(bytes)) EXPECT_FALSE(record.empty());
+  }
 }
