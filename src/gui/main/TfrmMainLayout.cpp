@@ -32,7 +32,10 @@ template <typename W, typename... Args>
 W* child(QWidget* parent, const char* name, Args&&... args) {
   auto* widget = new W(std::forward<Args>(args)..., parent);
   if (name != nullptr) widget->setObjectName(QString::fromLatin1(name));
-  widget->setFont(parent->window()->font());
+  // Weight set explicitly, or the child would inherit the bold of its group box.
+  QFont normal = parent->window()->font();
+  normal.setBold(false);
+  widget->setFont(normal);
   return widget;
 }
 
