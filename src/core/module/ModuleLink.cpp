@@ -125,6 +125,8 @@ bool ModuleLink::CheckFirmware(int major, int minor) {
 }
 
 std::string ModuleLink::QueryModule(int port) {
+  // The one port is taken by an open link: querying would have to close it under the link.
+  if (linkOpen_ || line_.IsOpen()) return "0COM port error";
   if (!line_.OpenPort(port)) return "0COM port error";
   line_.SetDtr(true);
   line_.SetRts(true);

@@ -158,6 +158,19 @@ TEST(ModuleQueryTest, PortThatCannotBeOpened) {
   EXPECT_THAT(line.log, ElementsAre("open 5"));
 }
 
+TEST(ModuleQueryTest, NeverTakesThePortFromAnOpenLink) {
+  FakeClock clock;
+  FakeSerialLine line{clock};
+  FakeHost host{clock, line};
+  ModuleLink link{line, host};
+  link.ConnectModule(1);
+  line.log.clear();
+  EXPECT_EQ(link.QueryModule(2), "0COM port error");
+  EXPECT_THAT(line.log, IsEmpty());
+  EXPECT_TRUE(link.linkOpen());
+  EXPECT_TRUE(line.IsOpen());
+}
+
 TEST(ModuleQueryTest, WireSequence) {
   FakeClock clock;
   FakeSerialLine line{clock};
