@@ -56,10 +56,12 @@ void CatalogueItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     toQt(catalogue::drawnName(record)));
 
-  // A plain copy of the picture's top-left block: its white corners stay white on a
+  // The picture's top-left block as on a white sheet: its corners stay white on a
   // highlighted row. An empty record has no kind letter and gets the script tile.
   const bool frame = !record.empty() && record.front() == 'T';
-  painter->drawPixmap(QPoint(rect.left(), rect.top()), pictureFor(frame),
+  const QRect pictureRect(rect.left(), rect.top(), kPictureSize, kPictureSize);
+  painter->fillRect(pictureRect, Qt::white);
+  painter->drawPixmap(pictureRect.topLeft(), pictureFor(frame),
                       QRect(0, 0, kPictureSize, kPictureSize));
 
   if (option.state.testFlag(QStyle::State_HasFocus)) {
