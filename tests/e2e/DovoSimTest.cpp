@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -309,6 +310,38 @@ TEST_F(DovoSim, AModuleThatEndsLeavesTheLineQuietNotHung) {
   EXPECT_TRUE(collect(line_, 1, milliseconds(100)).bytes.empty());
   EXPECT_TRUE(line_.DeviceLost());
   EXPECT_LT(Clock::now() - t0, milliseconds(1000));
+}
+
+// The exclusive mark of the port as seen from a fresh descriptor (root may always open).
+bool markedExclusive(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  int exclusive = 0;
+  ioctl(fd, TIOCGEXCL, &exclusive);
+  close(fd);
+  return exclusive != 0;
+}
+
+TEST_F(DovoSim, APortLeftExclusiveByAVanishedClientIsFreedAgain) {
+  start({});
+  std::this_thread::sleep_for(milliseconds(1200));  // the simulator has looked at least once
+  EXPECT_TRUE(markedExclusive(sim_->path())) << "a client holding the port keeps its mark";
+  line_.ClosePort();
+  EXPECT_FALSE(markedExclusive(sim_->path()));
+
+  if (fork() == 0) {
+    platform::TermiosSerialLine crashing{[] { return platform::PortMap{}; }};
+    _exit(crashing.OpenDevice(sim_->path()) ? 0 : 1);  // leaves without closing the port
+  }
+  int status = 0;
+  wait(&status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(markedExclusive(sim_->path()));
+  const auto deadline = Clock::now() + milliseconds(2500);
+  while (markedExclusive(sim_->path()) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  EXPECT_FALSE(markedExclusive(sim_->path()));
+  EXPECT_TRUE(line_.OpenDevice(sim_->path()));
 }
 
 TEST(DovoSimOptions, MistakesEndWithUsageAndStatusTwo) {

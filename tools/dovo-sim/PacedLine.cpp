@@ -16,6 +16,7 @@ namespace {
 constexpr std::int64_t kByteNanos = 86'806;
 // A command left unfinished this long is given up, so a lost byte cannot wedge the module.
 constexpr std::int64_t kIdleGapNanos = 100'000'000;
+constexpr std::int64_t kSecondNanos = 1'000'000'000;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t monotonicNanos() {
@@ -26,8 +27,9 @@ std::int64_t monotonicNanos() {
 
 }  // namespace
 
-PacedLine::PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog)
-    : master_(masterFd), model_(model), frameLog_(frameLog) {}
+PacedLine::PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog,
+                     std::function<void()> everySecond)
+    : master_(masterFd), model_(model), frameLog_(frameLog), everySecond_(std::move(everySecond)) {}
 
 // Each byte is stamped with the moment its last bit would reach the module and handed over at
 // once: answers are timed from those stamps, so nothing reaches Sorvan early, and the line needs
@@ -100,7 +102,7 @@ void PacedLine::sendCrossed(std::int64_t now) {
 }
 
 std::int64_t PacedLine::nextWake() const {
-  std::int64_t wake = kNever;
+  std::int64_t wake = everySecond_ ? nextHousekeeping_ : kNever;
   if (!dueReplies_.empty()) wake = std::min(wake, dueReplies_.begin()->first);
   if (!outgoing_.empty() && !outputBlocked_) wake = std::min(wake, outgoing_.front().at);
   if (model_.hasUnfinishedInput()) {
@@ -129,6 +131,10 @@ void PacedLine::run(const volatile std::sig_atomic_t& stop) {
     const std::int64_t now = monotonicNanos();
     readIncoming(now);
     giveUpIfQuiet(now);
+    if (everySecond_ && now >= nextHousekeeping_) {
+      everySecond_();
+      nextHousekeeping_ = now + kSecondNanos;
+    }
     startDueReplies(now);
     sendCrossed(now);
     waitUntil(nextWake(), stop);

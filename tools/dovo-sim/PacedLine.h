@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace sorvan::dovosim {
 
 class PacedLine {
  public:
-  // `frameLog` may be null.
-  PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog);
+  // `frameLog` may be null; `everySecond` (may be empty) runs about once a second.
+  PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog,
+            std::function<void()> everySecond);
   // Serves the line until `stop` becomes non-zero. SIGINT, SIGTERM and SIGHUP must be blocked
   // by the caller: they are let through only while waiting.
   void run(const volatile std::sig_atomic_t& stop);
@@ -39,6 +41,8 @@ class PacedLine {
   int master_;
   ModuleModel& model_;
   std::FILE* frameLog_;
+  std::function<void()> everySecond_;
+  std::int64_t nextHousekeeping_ = 0;
   std::multimap<std::int64_t, std::vector<std::uint8_t>> dueReplies_;
   std::deque<TimedByte> outgoing_;
   std::int64_t incomingFree_ = 0;  // when the wire towards the module is free again

@@ -1,6 +1,8 @@
 #include "PtyPair.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,6 +48,14 @@ bool PtyPair::open(std::string& error) {
     return false;
   }
   return true;
+}
+
+void PtyPair::releaseStaleExclusion() {
+  int exclusive = 0;
+  if (slave_ < 0 || ioctl(slave_, TIOCGEXCL, &exclusive) != 0 || exclusive == 0) return;
+  if (flock(slave_, LOCK_EX | LOCK_NB) != 0) return;  // a client holds the port
+  ioctl(slave_, TIOCNXCL);
+  flock(slave_, LOCK_UN);
 }
 
 }  // namespace sorvan::dovosim

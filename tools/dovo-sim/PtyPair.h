@@ -17,6 +17,10 @@ class PtyPair {
   // Creates the pair, both sides raw; the master does not block. False with `error` set.
   bool open(std::string& error);
   int master() const { return master_; }
+  // A client that ended without closing the port (crashed, or left through exit paths that skip
+  // it) leaves the port marked exclusive, and since this side keeps it open the mark stays: every
+  // later opener but root would be refused. Lifts the mark when no client holds the port's lock.
+  void releaseStaleExclusion();
   const std::string& slavePath() const { return slavePath_; }
 
  private:

@@ -73,7 +73,8 @@ int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
   std::fflush(stdout);
 
   sorvan::dovosim::ModuleModel model(options);
-  sorvan::dovosim::PacedLine line(pty.master(), model, frameLog);
+  sorvan::dovosim::PacedLine line(pty.master(), model, frameLog,
+                                  [&pty] { pty.releaseStaleExclusion(); });
   line.run(stopSignal);
 
   if (!options.linkPath.empty()) removeLink(options.linkPath, pty.slavePath());
