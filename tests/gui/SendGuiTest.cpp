@@ -1,0 +1,105 @@
+// The Send button against a simulated module: the frame reaches the wire, the status and the
+// captions follow, the connection menu and the lamp track the link; Stop and a missing
+// acknowledgement end the wait as they should.
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "core/host/RunFlags.h"
+#include "e2e/ModuleE2eSupport.h"
+#include "gui/main/StatusPortPanel.h"
+#include "gui/main/TfrmMain.h"
+#include "gui/support/ProgramWindows.h"
+
+using sorvan::e2e::DovoSim;
+using sorvan::test::ProgramWindows;
+
+namespace {
+
+const std::string kCommand = "0E02010102010100001001100003030A2640";
+const std::string kDoor =
+    "T:Door!1!N12(A2h) M3(101b)!2!b0000j0000g000000000000!3!160!4!" + kCommand + "!5!";
+
+// A simulated module mapped as COM1 and the eight windows with Door selected.
+struct Bench {
+  explicit Bench(std::vector<std::string> simOptions = {}) : sim(std::move(simOptions)) {
+    qputenv("SORVAN_PORTS", QByteArray::fromStdString("COM1=" + sim.device()));
+    windows = std::make_unique<ProgramWindows>();
+    main().setCatalogue({kDoor});
+    main().selectIndex(0);
+    main().lstTramesClick();
+  }
+  TfrmMain& main() { return windows->main(); }
+
+  DovoSim sim;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+}  // namespace
+
+class SendGuiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sendReachesTheModule() {
+    Bench bench;
+    TfrmMain& main = bench.main();
+    QVERIFY(!bench.sim.device().empty());
+    QVERIFY(main.butEnvoyer->isEnabled());
+    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QCOMPARE(bench.sim.loggedFrames(), std::vector<std::string>{kCommand});
+    QCOMPARE(main.statusText(2), QString("OK."));
+    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
+    QCOMPARE(main.lastResult, std::string("Sent"));
+    QVERIFY(bench.windows->sink.messages.empty());
+    // The link stays open: menu caption, hardware settings locked, bright lamp.
+    QCOMPARE(main.mnuConDec->text(), QString("Deconnection"));
+    QVERIFY(!main.mnuHardware->isEnabled());
+    QVERIFY(main.statusPanel0->linkOpen());
+    QCOMPARE(main.statusPanel0->grab().toImage().pixel(6, 6) | 0xFF000000u, 0xFF00FF00u);
+
+    main.mnuConDec->trigger();
+    QCOMPARE(main.mnuConDec->text(), QString("Connection"));
+    QVERIFY(main.mnuHardware->isEnabled());
+    QVERIFY(!main.statusPanel0->linkOpen());
+    main.mnuConDec->trigger();
+    QCOMPARE(main.mnuConDec->text(), QString("Deconnection"));
+  }
+
+  // Send captioned "Stop" ends the wait for an acknowledgement that never comes.
+  void stopEndsTheWait() {
+    Bench bench({"--no-ack"});
+    TfrmMain& main = bench.main();
+    bool sawStop = false;
+    QTimer::singleShot(800, [&] {
+      sawStop = main.butEnvoyer->text() == "Stop";
+      QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    });
+    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QVERIFY(sawStop);
+    QCOMPARE(main.statusText(2), QString("OK."));
+    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
+    QVERIFY(bench.windows->sink.messages.empty());
+    QVERIFY(main.statusPanel0->linkOpen());
+  }
+
+  // No acknowledgement within the time limit: "Error", the message, the link closed.
+  void missingAcknowledgementDisconnects() {
+    Bench bench({"--no-ack"});
+    TfrmMain& main = bench.main();
+    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QCOMPARE(main.statusText(2), QString("Error"));
+    QCOMPARE(bench.windows->sink.last(), std::string("No response from module"));
+    QVERIFY(!main.statusPanel0->linkOpen());
+    QCOMPARE(main.mnuConDec->text(), QString("Connection"));
+    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
+    QVERIFY(!main.runFlags().sending);
+  }
+};
+
+QTEST_MAIN(SendGuiTest)
+#include "SendGuiTest.moc"
