@@ -266,6 +266,9 @@ class FramePanelTest : public QObject {
                                    << "A" << 2 << false << 7;
     QTest::newRow("parasites short") << "T:A!1!!2!B0001!3!2!4!0E120101!5!"
                                      << "A" << 2 << true << 7;
+    QTest::newRow("parasite index outside its list")
+        << "T:A!1!!2!B00FFj0000g000000000000!3!2!4!0E120101!5!"
+        << "A" << 2 << true << 0;
     QTest::newRow("parasite index not hex") << "T:A!1!!2!BZZZZj0000g000000000000!3!2!4!0E120101!5!"
                                             << "A" << 2 << true << 7;
   }

@@ -67,6 +67,21 @@ void followParasiteBox(const QCheckBox* box, std::initializer_list<QComboBox*> l
   }
 }
 
+// A stored index outside its list leaves that list without a selection. Said aloud, so a
+// later save does not quietly store another item.
+bool indexesInLists(const sorvan::catalogue::FrameRecordView& view) {
+  using Step = sorvan::catalogue::FrameRecordStep;
+  const sorvan::frame::FrameSettings& s = view.settings;
+  const std::pair<Step, int> indexes[] = {
+      {Step::BounceIndex, s.bounceIndex},        {Step::JitterIndex, s.jitterIndex},
+      {Step::GlitchBit, s.glitchBitIndex},       {Step::GlitchAfter, s.glitchAfterIndex},
+      {Step::GlitchDuring, s.glitchDuringIndex}, {Step::Settle, s.settleIndex}};
+  for (const auto& [step, index] : indexes) {
+    if (view.done(step) && index < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void sorvan::gui::paintField(QWidget* field, bool windowColour) {
@@ -179,6 +194,10 @@ bool TfrmMain::showFrameRecord() {
   if (!view.ok()) {
     sorvan::gui::messages().showMessage(view.error);
     return false;
+  }
+  if (!indexesInLists(view)) {
+    sorvan::gui::messages().showMessage(
+        "Bad frame record: a stored index is outside its list; that list shows no selection");
   }
   return true;
 }
