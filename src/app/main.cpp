@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   }
   SorvanApplication app(argc, argv);
   QApplication::setApplicationName("Sorvan");
+  // Only the main window's close ends the program (after saving), whichever window closes last.
+  QApplication::setQuitOnLastWindowClosed(false);
   try {
     sorvan::gui::createWindows();
     frmMain->StartUp();

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -284,6 +285,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(windows_->sink.messages[0].caption, std::string("Error"));
     QVERIFY(main().mnuHardware->isEnabled());
     QCOMPARE(main().statusText(0), QString("COM1"));
+  }
+
+  // Without any display the program says so in one line and ends with 1, never a core dump.
+  void programWithoutDisplay() {
+    const QString program = QCoreApplication::applicationDirPath() + "/../src/app/sorvan";
+    if (!QFileInfo::exists(program)) QSKIP("the sorvan program is not built beside the tests");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("sorvan: no display available (set DISPLAY or run under xvfb-run)\n"));
   }
 
   // With SORVAN_SCREENSHOT=<file.png>, saves the window with a small catalogue, a frame
