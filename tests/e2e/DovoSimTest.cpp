@@ -125,6 +125,9 @@ const std::string kSettleFrame = "0E0D281101030101010001200003020A20";
 // 200 bits of 500 us (bit period 2500 x 200 ns, rebuilt from tail 240 + mask 3, after 240,
 // during 1), no settle time: 100 ms on air.
 const std::string kLongFrame = "0E02010118070100 00F001F00003 19" + std::string(50, 'A');
+// 100 bits of 420 us, nearly half of it bounce allowance (period 2100 x 200 ns, rebuilt from
+// tail 3 + mask 7, bounce 6 x 164, after 200, during 1): 42 ms on air.
+const std::string kBounceFrame = "0E1201010C03A50000C801030007 0D" + std::string(26, '3');
 
 std::string withoutBlanks(std::string s) {
   std::erase(s, ' ');
@@ -195,17 +198,18 @@ TEST_F(DovoSim, SilentAnswersNothingAtAll) {
 TEST_F(DovoSim, AcknowledgesAFrameAfterItsTimeOnAir) {
   struct Case {
     std::string command;
-    milliseconds onAir;
+    std::chrono::microseconds onAir;
   };
   const Case cases[] = {
-      {kSettleFrame, milliseconds(10)},
+      {kSettleFrame, std::chrono::microseconds(10624)},
       {withoutBlanks(kLongFrame), milliseconds(100)},
+      {withoutBlanks(kBounceFrame), milliseconds(42)},
   };
   start({});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     const Bytes command = fromHex(c.command);
-    const Answer answer = ask(command, 1, c.onAir + milliseconds(1000));
+    const Answer answer = ask(command, 1, milliseconds(1200));
     EXPECT_EQ(answer.bytes, Bytes{0xF1});
     // Not before the command crossed the wire and the frame went out; not much later either.
     const auto wire = std::chrono::microseconds(87 * (command.size() + 1));
