@@ -144,6 +144,11 @@ std::string parasitesField(const frame::FrameSettings& s) {
 FrameRecordBuild buildFrameRecord(const frame::FrameSettings& settings, std::int32_t frameBits,
                                   std::string_view frameHex) {
   FrameRecordBuild r;
+  // A record is one line of a catalogue file: a line break would split the entry.
+  if ((settings.name + settings.content).find_first_of("\r\n") != std::string::npos) {
+    r.message = "A frame name or content cannot hold a line break";
+    return r;
+  }
   frame::ModuleCommandResult command = frame::buildModuleCommand(settings, frameBits, frameHex);
   if (!command.ok) {
     r.message = std::move(command.message);

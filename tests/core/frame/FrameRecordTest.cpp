@@ -69,6 +69,20 @@ TEST(FrameRecord, TimingRefusalBuildsNothing) {
   EXPECT_EQ(r.message, "Time after glitch must be > 13\xB5s and < 260\xB5s");
 }
 
+TEST(FrameRecord, LineBreaksWouldSplitTheEntry) {
+  for (const char* name : {"Do\nor", "Door\r"}) {
+    FrameSettings s = door();
+    s.name = name;
+    const FrameRecordBuild r = build(s);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.record, "");
+    EXPECT_EQ(r.message, "A frame name or content cannot hold a line break");
+  }
+  FrameSettings s = door();
+  s.content = "N8(1b)\n";  // trailing text is ignored by the encoder
+  EXPECT_FALSE(build(s).ok);
+}
+
 TEST(FrameRecord, ReadsBackWhatWasBuilt) {
   FrameSettings s = door();
   s.name = "Gate \xB5";
