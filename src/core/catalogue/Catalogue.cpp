@@ -11,6 +11,9 @@ namespace {
 
 void requireRecord(const std::string& record) {
   if (record.empty()) throw RecordError("An empty record cannot be stored in the catalogue");
+  if (record.find_first_of("\r\n") != std::string::npos) {
+    throw RecordError("A record cannot hold a line break");
+  }
 }
 
 }  // namespace

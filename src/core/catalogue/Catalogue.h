@@ -13,7 +13,6 @@ namespace sorvan::catalogue {
 class Catalogue {
  public:
   Catalogue() = default;
-  // Throws RecordError when one of the records is empty.
   explicit Catalogue(std::vector<std::string> records);
 
   const std::vector<std::string>& records() const { return records_; }
@@ -22,7 +21,8 @@ class Catalogue {
   // Throws std::out_of_range for a position past the end.
   const std::string& at(std::size_t position) const { return records_.at(position); }
 
-  // An empty record is never stored: append and replace throw RecordError for one.
+  // An empty record, or one holding CR or LF, is never stored: append, replace and the
+  // constructor throw RecordError for one.
   void append(std::string record);
   void replace(std::size_t position, std::string record);
   void remove(std::size_t position);

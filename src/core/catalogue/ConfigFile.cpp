@@ -17,6 +17,17 @@ std::string itemKey(std::size_t n) {
   return "Item" + std::to_string(n);
 }
 
+// A record never holds a line break; one that slipped in would cut the entry in two and turn
+// its tail into a stray line, so it is written as a blank instead.
+std::string oneLine(const std::string& record) {
+  if (record.find_first_of("\r\n") == std::string::npos) return record;
+  std::string line = record;
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
+}
+
 // "COM" + number: the port when it is 1..12, nothing otherwise; "COM" + no number throws.
 std::optional<int> portFromValue(const std::string& value, std::string_view fileName) {
   if (text::copy(value, 1, 3) != "COM") return std::nullopt;
@@ -50,7 +61,7 @@ std::string buildConfigFile(std::string_view existing, int port,
   document.setValue(kPortSection, kPortKey, "COM" + std::to_string(port));
   document.removeSection(kListSection);
   for (std::size_t n = 0; n < records.size(); ++n) {
-    document.appendEntry(kListSection, itemKey(n + 1), records[n]);
+    document.appendEntry(kListSection, itemKey(n + 1), oneLine(records[n]));
   }
   return document.serialise();
 }

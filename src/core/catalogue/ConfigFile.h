@@ -33,7 +33,7 @@ LoadedConfig parseConfigFile(std::string_view bytes, std::string_view fileName);
 
 // The file SaveConfigFile writes: `existing` (the file's current bytes, empty when there is
 // none) with "PortCom=COM<port>" set in place and "LIST" rebuilt as the last section; no
-// "LIST" at all for an empty catalogue.
+// "LIST" at all for an empty catalogue. A line break inside a record is written as a blank.
 std::string buildConfigFile(std::string_view existing, int port,
                             std::span<const std::string> records);
 

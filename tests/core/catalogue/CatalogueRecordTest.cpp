@@ -109,6 +109,8 @@ TEST(Catalogue, EditingOperationsKeepOrderAndRefuseEmptyRecords) {
   EXPECT_THROW(catalogue.append(""), RecordError);
   EXPECT_THROW(catalogue.replace(0, ""), RecordError);
   EXPECT_THROW(Catalogue({"T:A!1!", ""}), RecordError);
+  EXPECT_THROW(catalogue.append("S:Two\r\nLines!1!!2!"), RecordError);
+  EXPECT_THROW(catalogue.replace(0, "T:A\n!1!"), RecordError);
   EXPECT_EQ(catalogue.size(), 3u);
 
   EXPECT_FALSE(catalogue.moveUp(0));

@@ -64,6 +64,12 @@ TEST(ConfigFile, SaveKeepsOtherSectionsAndPutsTheListLast) {
                 kDoor + "\r\n\r\n");
 }
 
+TEST(ConfigFile, LineBreakInARecordCannotSplitTheFile) {
+  // Written as is, the tail would become a stray line and the next load would cut the entry.
+  const std::string saved = buildConfigFile("", 1, Records{"S:Two\r\nLines!1!!2!", kDoor});
+  EXPECT_EQ(load(saved).records, (Records{"S:Two  Lines!1!!2!", kDoor}));
+}
+
 TEST(ConfigFile, SaveAddsWhatIsMissing) {
   // PortCom added at the end of its section; a missing PORT section added before the new LIST.
   EXPECT_EQ(buildConfigFile("[PORT]\r\nBaud=9600\r\n", 2, Records{}),
