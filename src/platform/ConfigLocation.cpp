@@ -1,5 +1,6 @@
 #include "platform/ConfigLocation.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +23,14 @@ std::string environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-// mkdir -p; the folders made for the user's settings are private to the user.
-void createFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-       slash = folder.find('/', slash + 1)) {
-    const std::string step = folder.substr(0, slash);
-    if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST) return;
+// HOME, or the account's home folder when HOME is unset (as under some service managers).
+std::string homeFolder() {
+  std::string home = environment("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
+    home = account->pw_dir;
   }
+  return home;
 }
 
 }  // namespace
@@ -44,12 +46,23 @@ std::string chooseConfigurationFolder(const std::string& programFolder, bool pro
   return withSlash(programFolder);
 }
 
+bool createConfigurationFolder(const std::string& folder) {
+  // mkdir -p; the folders made for the user's settings are private to the user.
+  const std::string path = withSlash(folder);
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string lastConfigurationPath(bool createFolder) {
   const std::string program = programFolder();
   const bool writable = ::access(program.c_str(), W_OK) == 0;
-  const std::string folder = chooseConfigurationFolder(
-      program, writable, environment("XDG_CONFIG_HOME"), environment("HOME"));
-  if (createFolder && folder != withSlash(program)) createFolders(folder);
+  const std::string folder =
+      chooseConfigurationFolder(program, writable, environment("XDG_CONFIG_HOME"), homeFolder());
+  if (createFolder && folder != withSlash(program)) createConfigurationFolder(folder);
   return folder + kLastConfigurationName;
 }
 

@@ -13,6 +13,9 @@ inline constexpr const char* kLastConfigurationName = "LastSorvan.cfg";
 std::string chooseConfigurationFolder(const std::string& programFolder, bool programFolderWritable,
                                       const std::string& xdgConfigHome, const std::string& home);
 
+// Creates `folder` and its missing parents (new ones private to the user); true when it exists.
+bool createConfigurationFolder(const std::string& folder);
+
 // Full path of "LastSorvan.cfg" for this process. With `createFolder`, the user's configuration
 // folder is created when it is the one chosen and does not exist yet (for saving).
 std::string lastConfigurationPath(bool createFolder = false);

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/ConfigLocation.h"
 #include "platform/ProgramPath.h"
@@ -32,4 +36,23 @@ TEST(ConfigLocation, ThisProgramsFolderIsWritableSoTheFileLivesBesideIt) {
   // The test binary sits in the writable build tree, like a portable build.
   EXPECT_EQ(lastConfigurationPath(), programFolder() + "LastSorvan.cfg");
   EXPECT_EQ(lastConfigurationPath(true), programFolder() + "LastSorvan.cfg");
+}
+
+TEST(ConfigLocation, CreatesTheUsersFolderWithItsParents) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "sorvan-location-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path base = pattern;
+
+  const std::string folder = (base / "home/.config/sorvan/").string();
+  EXPECT_TRUE(createConfigurationFolder(folder));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(createConfigurationFolder(folder));  // already there
+  EXPECT_TRUE(createConfigurationFolder((base / "no-slash").string()));
+
+  std::ofstream(base / "file") << "x";
+  EXPECT_FALSE(createConfigurationFolder((base / "file/sub/").string()));
+  EXPECT_FALSE(createConfigurationFolder((base / "file").string()));
+  fs::remove_all(base);
 }
