@@ -365,6 +365,26 @@ class CatalogueWorkflowTest : public QObject {
     QCOMPARE(w_->txtScript->toPlainText(), QString());
   }
 
+  void lineBreaksNeverReachARecord() {
+    w_->setCatalogue({kBeep});
+    w_->butNouvelleTrameClick();
+    w_->txtNom->setText("Do\r\nor");
+    w_->txtContenu->setText("N8(1b)\nN8(0b)");
+    w_->butEnregistrerTrameClick();
+    QVERIFY(inBrowse());
+    click(0);
+    w_->butModifierClick();
+    w_->txtNomScript->setText("Be\nep");
+    w_->txtScript->setPlainText("a\rb\r\nc");
+    w_->butEnregistrerScriptClick();
+    for (const std::string& record : w_->catalogueRecords()) {
+      QVERIFY2(record.find_first_of("\r\n") == std::string::npos, record.c_str());
+    }
+    QCOMPARE(w_->recordAt(0), std::string("S:Be ep!1!a\xB6"
+                                          "b\xB6"
+                                          "c\xB6!2!"));
+  }
+
   void largeEditorOnSaveAndCancel() {
     w_->setCatalogue({kBeep});
     click(0);

@@ -28,6 +28,14 @@ using sorvan::frame::ValueList;
 using sorvan::gui::fromQt;
 using sorvan::gui::toQt;
 
+// A record is one line of a configuration file: a line break typed or pasted into a field
+// must not split it.
+std::string fieldText(const QLineEdit* edit) {
+  QString text = edit->text();
+  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return fromQt(text);
+}
+
 std::string selectedItemText(const QComboBox* list) {
   return list->currentIndex() < 0 ? std::string{} : fromQt(list->currentText());
 }
@@ -142,7 +150,7 @@ void TfrmMain::chkGlitchClick() {
 
 bool TfrmMain::EncodeFrame() {
   const sorvan::frame::EncodeResult result = sorvan::frame::encodeFrame(
-      fromQt(txtContenu->text()), selectedItemText(cboBit), cboSettle->currentIndex());
+      fieldText(txtContenu), selectedItemText(cboBit), cboSettle->currentIndex());
   txtCodage->setText(toQt(result.bitString));
   if (result.updatesUsedBits()) {
     lblUsedBytes->setText(toQt(result.usedText));
@@ -204,8 +212,8 @@ bool TfrmMain::showFrameRecord() {
 
 std::string TfrmMain::BuildFrameRecord() {
   sorvan::frame::FrameSettings s;
-  s.name = fromQt(txtNom->text());
-  s.content = fromQt(txtContenu->text());
+  s.name = fieldText(txtNom);
+  s.content = fieldText(txtContenu);
   s.bitIndex = cboBit->currentIndex();
   s.settleIndex = cboSettle->currentIndex();
   s.ask = chkASK->isChecked();

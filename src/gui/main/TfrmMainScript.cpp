@@ -24,9 +24,11 @@ using sorvan::gui::fromQt;
 using sorvan::gui::toQt;
 
 // The memo's lines as a multi-line edit counts them: a final line break ends the last line
-// and starts no new one.
-std::vector<std::string> memoLines(const QString& text) {
+// and starts no new one. A stray carriage return breaks a line too, so none reaches a record.
+std::vector<std::string> memoLines(QString text) {
   std::vector<std::string> lines;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (text.isEmpty()) return lines;
   QStringList pieces = text.split(QLatin1Char('\n'));
   if (text.endsWith(QLatin1Char('\n'))) pieces.removeLast();
@@ -86,8 +88,9 @@ void TfrmMain::ShowScriptEntry() {
 }
 
 std::string TfrmMain::BuildScriptRecord() {
-  return sorvan::catalogue::BuildScriptRecord(fromQt(txtNomScript->text()),
-                                              memoLines(txtScript->toPlainText()));
+  QString name = txtNomScript->text();
+  name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return sorvan::catalogue::BuildScriptRecord(fromQt(name), memoLines(txtScript->toPlainText()));
 }
 
 void TfrmMain::EnterScriptEdit() {
