@@ -1,5 +1,6 @@
 #include "core/catalogue/FrameRecord.h"
 
+#include <array>
 #include <optional>
 
 #include "core/frame/ModuleCommand.h"
@@ -29,6 +30,24 @@ std::optional<int> hexValue(std::string_view piece) {
   return *v;
 }
 
+// 1-based positions of the markers "!1!" .. "!5!", 0 when absent. Each is looked for after
+// the marker before it, so the "!" of a marker never counts twice: "!3!4!4!" holds the bit
+// index 4, "!3!5!4!" the index 5 and "!1!2!2!" the content "2" (by first occurrences they
+// would read as empty or shifted fields). Records without such collisions read as by the
+// first occurrence of each marker.
+std::array<long, 6> markerPositions(std::string_view record) {
+  std::array<long, 6> at{};
+  size_t from = record.size() >= 2 ? 2 : record.size();  // after the kind prefix
+  for (size_t k = 1; k <= 5; ++k) {
+    const std::string marker = "!" + std::to_string(k) + "!";
+    const size_t found = record.find(marker, from);
+    if (found == std::string_view::npos) continue;
+    at[k] = static_cast<long>(found) + 1;
+    from = found + marker.size();
+  }
+  return at;
+}
+
 int inList(ValueList list, int index) {
   return index >= 0 && index < frame::itemCount(list) ? index : -1;
 }
@@ -42,23 +61,25 @@ class RecordReader {
   void run() {
     if (record_.empty()) return fail("Bad frame record: the record is empty");
     frame::FrameSettings& s = view_.settings;
-    s.name = text::copy(record_, 3, text::pos("!1!", record_) - 3);
+    s.name = field(0);
     done(FrameRecordStep::Name);
-    s.content = text::fieldBetween(record_, "!1!", "!2!");
+    s.content = field(1);
     done(FrameRecordStep::Content);
     if (!readBitIndex()) return;
-    f4_ = text::fieldBetween(record_, "!4!", "!5!");
+    f4_ = field(4);
     if (f4_.empty()) return fail("Bad frame record: the module command text is empty");
     if (f4_.front() == '?') return;
     if (readModulation() && readParasites()) readSettle();
   }
 
  private:
+  std::string field(int k) const { return frameRecordField(record_, k); }
+
   void done(FrameRecordStep step) { view_.stepsDone = static_cast<int>(step); }
   void fail(std::string message) { view_.error = std::move(message); }
 
   bool readBitIndex() {
-    const std::string f3 = text::fieldBetween(record_, "!3!", "!4!");
+    const std::string f3 = field(3);
     const auto index = text::toInt32(f3);
     if (!index) {
       fail("Bad frame record: the bit duration index is not a number: \"" + f3 + "\"");
@@ -107,7 +128,7 @@ class RecordReader {
   }
 
   bool readParasites() {
-    f2_ = text::fieldBetween(record_, "!2!", "!3!");
+    f2_ = field(2);
     frame::FrameSettings& s = view_.settings;
     using Step = FrameRecordStep;
     return readCheck(1, 'B', s.bounce, Step::BounceCheck) &&
@@ -159,6 +180,14 @@ FrameRecordBuild buildFrameRecord(const frame::FrameSettings& settings, std::int
              "!3!" + std::to_string(settings.bitIndex) + "!4!" + r.command + "!5!";
   r.ok = true;
   return r;
+}
+
+std::string frameRecordField(std::string_view record, int k) {
+  if (k < 0 || k > 4) return {};
+  const std::array<long, 6> at = markerPositions(record);
+  if (k == 0) return text::copy(record, 3, at[1] - 3);
+  const long p = at[static_cast<size_t>(k)];
+  return text::copy(record, p + 3, at[static_cast<size_t>(k + 1)] - p - 3);
 }
 
 FrameRecordView readFrameRecord(std::string_view record) {

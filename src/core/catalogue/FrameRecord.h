@@ -57,4 +57,11 @@ struct FrameRecordView {
 
 FrameRecordView readFrameRecord(std::string_view record);
 
+// Piece `k` of a frame record: 0 the name, 1 the content, 2 the parasites, 3 the bit index,
+// 4 the module command text. Markers are found in order, each after the one before, so a
+// one-character field cannot complete a marker: "!3!5!4!0E...!5!" gives the command text,
+// where the first "!5!" of the record would give an empty one. Otherwise the same as
+// text::fieldBetween with the markers "!k!" and "!k+1!".
+std::string frameRecordField(std::string_view record, int k);
+
 }  // namespace sorvan::catalogue

@@ -129,6 +129,29 @@ TEST(FrameRecord, DefaultRecordStopsAfterTheBitDuration) {
   EXPECT_FALSE(v.done(Step::Modulation));
 }
 
+// A one-character field between two markers can complete a marker ("!3!5!4!" holds "!5!").
+// Markers are found in order, so such records read back as built.
+TEST(FrameRecord, FieldsThatCompleteAMarkerReadBack) {
+  for (const char* content : {"1", "2", "3", "4", "5", "N8(1b)"}) {
+    for (int bitIndex : {0, 1, 2, 3, 4, 5, 10}) {
+      FrameSettings s = door();
+      s.content = content;
+      s.bitIndex = bitIndex;
+      s.settleIndex = 3;
+      const FrameRecordBuild built = build(s);
+      ASSERT_TRUE(built.ok);
+      SCOPED_TRACE(built.record);
+      EXPECT_EQ(frameRecordField(built.record, 0), "Door");
+      EXPECT_EQ(frameRecordField(built.record, 4), built.command);
+      const FrameRecordView v = readFrameRecord(built.record);
+      ASSERT_TRUE(v.ok()) << v.error;
+      EXPECT_EQ(v.settings.content, content);
+      EXPECT_EQ(v.settings.bitIndex, bitIndex);
+      EXPECT_EQ(v.settings.settleIndex, 3);
+    }
+  }
+}
+
 TEST(FrameRecord, NameWithAMarker) {
   const FrameRecordView v = readFrameRecord("T:A!1!B!1!N8(1b)!2!!3!0!4!?!5!");
   EXPECT_EQ(v.settings.name, "A");
