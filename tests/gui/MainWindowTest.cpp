@@ -141,6 +141,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(main().txtScript->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(QFontInfo(main().txtCodage->font()).fixedPitch());
     QVERIFY(QFontInfo(main().txtScript->font()).fixedPitch());
+    QVERIFY(!main().txtCodage->font().bold());
+    QVERIFY(!main().txtScript->font().bold());
     // Bold captions, but the controls inside keep the normal font.
     QVERIFY(main().GroupBox2->font().bold());
     QVERIFY(main().panTrame->font().bold());
@@ -316,7 +318,7 @@ class MainWindowTest : public QObject {
         "S:Open and close!1!Send(\"Door\")\xB6"
         "Delayms(100)\xB6!2!",
     });
-    main().selectIndex(0);
+    main().selectIndex(qEnvironmentVariableIntValue("SORVAN_SCREENSHOT_ENTRY"));
     main().lstTramesClick();
     QTest::qWait(50);
     QVERIFY(main().grab().save(target));

@@ -114,6 +114,7 @@ QFont monospace(int pointSize) {
   f.setFixedPitch(true);
   if (!QFontInfo(f).fixedPitch()) f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(pointSize);
+  f.setBold(false);  // not the bold of the panel's caption
   return f;
 }
 
