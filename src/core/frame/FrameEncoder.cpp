@@ -46,6 +46,13 @@ struct Field {
   std::int32_t nbits = 0;
 };
 
+// A field as quoted in a message: at most 40 characters, so a huge one stays readable.
+std::string shown(std::string_view field) {
+  constexpr size_t kShown = 40;
+  if (field.size() <= kShown) return std::string(field);
+  return std::string(field.substr(0, kShown)) + "...";
+}
+
 bool isMode(char c) {
   return c == 'S' || c == 'N' || c == 'M' || c == 'I' || c == 'R';
 }
@@ -62,13 +69,13 @@ bool readValue(char basis, Field& field, std::string& message) {
       field.binary = field.valueText;
       return true;
     }
-    message = "Binary value may hold only 0 and 1: " + std::string(field.text);
+    message = "Binary value may hold only 0 and 1: " + shown(field.text);
     return false;
   }
   const auto v = basis == 'h' ? text::toInt64("0x" + std::string(field.valueText))
                               : text::toInt64(field.valueText);
   if (!v) {
-    message = "Value is not a number: " + std::string(field.text);
+    message = "Value is not a number: " + shown(field.text);
     return false;
   }
   field.binary = ToBinaryText(*v);
@@ -86,7 +93,7 @@ size_t readField(std::string_view rest, Field& field, std::string& message) {
   const size_t open = rest.find('(');  // there is one: the caller looked
   const size_t close = rest.find(')');
   if (close == std::string_view::npos) {
-    message = "Closing ')' missing: " + std::string(rest);
+    message = "Closing ')' missing: " + shown(rest);
     return 0;
   }
   field.text = rest.substr(0, close + 1);
@@ -108,7 +115,7 @@ size_t readField(std::string_view rest, Field& field, std::string& message) {
   }
   const auto nbits = text::toInt32(rest.substr(1, open - 1));
   if (!nbits) {
-    message = "Number of bits is not a number: " + std::string(field.text);
+    message = "Number of bits is not a number: " + shown(field.text);
     return 0;
   }
   field.nbits = *nbits;

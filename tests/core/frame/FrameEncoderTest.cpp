@@ -153,6 +153,14 @@ TEST(FrameEncoder, RefusesWhatCannotBeRead) {
   }
 }
 
+TEST(FrameEncoder, LongFieldsAreShortenedInMessages) {
+  const std::string value(100, '7');
+  const EncodeResult r = encodeFrame("N8(" + value + "2b)", k20us, 0);
+  EXPECT_EQ(r.message, "Binary value may hold only 0 and 1: N8(" + value.substr(0, 37) + "...");
+  EXPECT_EQ(encodeFrame("N8(" + value, k20us, 0).message,
+            "Closing ')' missing: N8(" + value.substr(0, 37) + "...");
+}
+
 TEST(FrameEncoder, TooLongShowsTheTrueCount) {
   struct Case {
     std::string content;
