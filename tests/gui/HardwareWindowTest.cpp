@@ -2,6 +2,7 @@
 // version texts, the port test of a port that cannot be opened, the port-change signal.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -76,8 +77,22 @@ class HardwareWindowTest : public QObject {
     QCOMPARE(w.butCancel->y(), w.butOK->y());
   }
 
+  void nothingIsClipped_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("large font") << 18;
+  }
+
   void nothingIsClipped() {
+    QFETCH(int, pixelSize);
+    const QFont desktop = QApplication::font();
+    if (pixelSize > 0) {
+      QFont large = desktop;
+      large.setPixelSize(pixelSize);
+      QApplication::setFont(large);
+    }
     TfrmHardware w;
+    QApplication::setFont(desktop);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect client = w.rect();
@@ -94,6 +109,10 @@ class HardwareWindowTest : public QObject {
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
       }
     }
+    // The port rows do not overlap, and OK and Cancel stay below the group.
+    QVERIFY(w.chkCOM[1]->geometry().bottom() < w.chkCOM[2]->y());
+    QVERIFY(w.chkCOM[12]->geometry().bottom() < w.grbCom->height());
+    QVERIFY(w.butOK->y() > w.grbCom->geometry().bottom());
     // The port labels hold the module answers of a search.
     for (const char* answer : {"Update Boot v2 - No Appli", "Boot v2 - Appli v3.1"}) {
       const QFontMetrics metrics(w.lblCOM[12]->font());

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/module/ModuleLink.h"
 #include "core/module/SerialLine.h"
@@ -14,7 +15,10 @@
 
 namespace {
 
-constexpr int kHeightBelowLowestGroup = 32;
+// Room under the lowest group for OK and Cancel: 32 pixels unless the font needs more.
+int heightBelowGroups(int buttonHeight) {
+  return std::max(32, buttonHeight + 10);
+}
 
 const char* const kAutoFindHelp =
     " Help about Auto find:\n\n"
@@ -35,11 +39,12 @@ TfrmHardware::TfrmHardware(QWidget* parent)
   setObjectName("frmHardware");
   setWindowTitle("Hardware settings");
   setModal(true);
+  geometry_ = geometryFor(font());
   buildComGroup();
   buildInvertGroup();
   buildEdgeGroup();
   buildButtons();
-  setFixedSize(designedClientWidth(), grbCom->height() + kHeightBelowLowestGroup);
+  setFixedSize(geometry_.clientWidth, grbCom->height() + heightBelowGroups(geometry_.buttonHeight));
   placeButtons();
   initLink();
 
@@ -90,7 +95,7 @@ void TfrmHardware::FormShow() {
   } else if (grbEdge->isVisibleTo(this)) {
     lowest = grbEdge;
   }
-  setFixedSize(width(), lowest->y() + lowest->height() + kHeightBelowLowestGroup);
+  setFixedSize(width(), lowest->y() + lowest->height() + heightBelowGroups(geometry_.buttonHeight));
   showDevicePaths();
   savedPort_ = SelectedPort();
   for (int row = 1; row <= 4; ++row) savedInvert_[row] = chkChaYes[row]->isChecked();

@@ -91,7 +91,12 @@ class TfrmHardware : public QDialog {
   void buildEdgeGroup();
   void buildButtons();
   void placeButtons();
-  int designedClientWidth() const;
+  // Sizes that follow the font: the designed ones unless the font needs more.
+  struct Geometry {
+    int rowPitch, topRowTop, topRowHeight, firstPortTop, radioWidth, groupWidth, groupHeight;
+    int clientWidth, buttonHeight;
+  };
+  static Geometry geometryFor(const QFont& font);
 
   // The link (TfrmHardwareLink.cpp)
   void initLink();
@@ -105,6 +110,7 @@ class TfrmHardware : public QDialog {
   std::unique_ptr<sorvan::MessageSink> linkMessages_;
   std::unique_ptr<sorvan::SerialLine> line_;
   std::unique_ptr<sorvan::module::ModuleLink> link_;
+  Geometry geometry_{};
   int savedPort_ = 0;
   std::array<bool, 5> savedInvert_{};
   int lastNotifiedPort_ = 0;

@@ -31,7 +31,8 @@ bool moduleAnswered(const std::string& result) {
 }  // namespace
 
 void TfrmHardware::butFindClick() {
-  if (searching_) return;
+  // A query opens ports itself, so it must never run under an open link.
+  if (searching_ || link_->linkOpen()) return;
   searching_ = true;
   searchAbandoned_ = false;
   const BusyCursor busy;
@@ -60,7 +61,7 @@ void TfrmHardware::butFindClick() {
 }
 
 void TfrmHardware::chkCOMxMouseDown(int port) {
-  if (port < 1 || port > kPortCount || searching_) return;
+  if (port < 1 || port > kPortCount || searching_ || link_->linkOpen()) return;
   const BusyCursor busy;
   lblCOM[port]->setText("...");
   letEventsRun();
