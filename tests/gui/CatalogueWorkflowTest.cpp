@@ -20,6 +20,7 @@
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
 #include "gui/main/CreateWindows.h"
+#include "gui/main/EntryPictures.h"
 #include "gui/main/TfrmMain.h"
 #include "gui/support/RecordingSink.h"
 #include "gui/windows/TfrmAide.h"
@@ -79,6 +80,22 @@ class CatalogueWorkflowTest : public QObject {
     QCOMPARE(w_->lstTrames->item(0)->text(), QString("A"));
     click(0);
     QCOMPARE(w_->txtNom->text(), QString("A!B"));
+  }
+
+  void paintedPicturesServeWhenTheLabelsHaveNone() {
+    const QImage frameTile = sorvan::gui::frameTilePicture().toImage();
+    const QImage scriptTile = sorvan::gui::scriptTilePicture().toImage();
+    QCOMPARE(frameTile.size(), QSize(16, 16));
+    QCOMPARE(QColor(frameTile.pixel(0, 0)), QColor(Qt::white));
+    QCOMPARE(QColor(scriptTile.pixel(3, 8)), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(sorvan::gui::upArrowPicture().size(), QSize(17, 25));
+    QVERIFY(sorvan::gui::downArrowPicture().toImage() != sorvan::gui::upArrowPicture().toImage());
+
+    w_->imgT->clear();
+    w_->setCatalogue({kDoor});
+    QCoreApplication::processEvents();  // the list lays its items out on the next pass
+    const QImage image = w_->lstTrames->viewport()->grab().toImage();
+    QCOMPARE(QColor(image.pixel(3, 8)), QColor(0xC0, 0xE0, 0x80));
   }
 
   void selectingShowsTheEntryAndSetsTheCaption() {
