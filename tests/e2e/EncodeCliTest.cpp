@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -28,7 +29,9 @@ std::string shellQuoted(const std::string& arg) {
 }
 
 CliRun runEncode(const std::vector<std::string>& args) {
-  const std::string errFile = ::testing::TempDir() + "encode_cli_stderr.txt";
+  // One file per process: ctest runs the cases of this binary side by side.
+  const std::string errFile =
+      ::testing::TempDir() + "encode_cli_stderr_" + std::to_string(getpid()) + ".txt";
   std::string command = std::string(SORVAN_CLI_PATH) + " encode";
   for (const auto& a : args) command += " " + shellQuoted(a);
   command += " 2>" + shellQuoted(errFile);
@@ -44,6 +47,7 @@ CliRun runEncode(const std::vector<std::string>& args) {
   std::stringstream text;
   text << err.rdbuf();
   run.err = text.str();
+  std::remove(errFile.c_str());
   return run;
 }
 
