@@ -148,6 +148,8 @@ class FramePanelTest : public QObject {
     w_->txtContenu->setText("N12(A2h)");
     QVERIFY(w_->EncodeFrame());
     QCOMPARE(w_->lblNbits->text(), QString("12 bits = 0.2ms"));
+    // Stored as settle 0.0 ms: no settle flag, settle word 0101.
+    QVERIFY(QString::fromStdString(w_->BuildFrameRecord()).contains("!4!0E020101"));
   }
 
   void encoderErrorsKeepThePreviousResults() {
