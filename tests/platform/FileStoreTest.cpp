@@ -4,17 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/ConfigFile.h"
+#include "core/catalogue/ConfigStore.h"
 #include "platform/FileStore.h"
 
 namespace fs = std::filesystem;
 using sorvan::catalogue::FileRead;
 using namespace sorvan::platform;
+using sorvan::catalogue::saveConfigFile;
 
 namespace {
 
@@ -53,8 +56,8 @@ std::string save(const std::string& path, std::string_view bytes) {
   return error;
 }
 
-// A configuration of `entries` frames whose records carry `tag`, as the program would save it.
-std::string largeConfiguration(int entries, const std::string& tag) {
+// A catalogue of `entries` frames whose names carry `tag`.
+std::vector<std::string> largeCatalogue(int entries, const std::string& tag) {
   std::vector<std::string> records;
   records.reserve(static_cast<std::size_t>(entries));
   for (int n = 1; n <= entries; ++n) {
@@ -62,7 +65,7 @@ std::string largeConfiguration(int entries, const std::string& tag) {
                       "!1!N12(A2h)M8(55h)R3(10b)!2!b0000j0000g000000000000!3!0!4!"
                       "0E020101000000000000000000000C55!5!");
   }
-  return sorvan::catalogue::buildConfigFile("", 3, records);
+  return records;
 }
 
 }  // namespace
@@ -123,32 +126,54 @@ TEST_F(FileStoreTest, FailedSaveLeavesTheTargetAlone) {
   EXPECT_EQ(folderEntries(), std::vector<std::string>{"dir.cfg"});
 }
 
-// A process killed with SIGKILL at random moments while it saves a large catalogue again and
-// again: the file must always be one of the complete contents, never a mix or a truncation.
+// A process killed with SIGKILL at random moments while it saves a 10000-entry catalogue to
+// "LastSorvan.cfg" again and again: the file must always be one of the complete contents, never a
+// mix or a truncation.
 TEST_F(FileStoreTest, KillDuringSaveNeverLeavesADamagedFile) {
   const std::string target = path("LastSorvan.cfg");
-  const std::string first = largeConfiguration(10000, "First");
-  const std::string second = largeConfiguration(10000, "Second");
+  const auto firstCatalogue = largeCatalogue(10000, "First");
+  const auto secondCatalogue = largeCatalogue(10000, "Second");
+  const std::string first = sorvan::catalogue::buildConfigFile("", 3, firstCatalogue);
+  const std::string second = sorvan::catalogue::buildConfigFile("", 4, secondCatalogue);
   ASSERT_GT(first.size(), 800000u);
   save(target, first);
+  FileStore files;
+
+  // One save's duration, so the kills can be spread over whole saves whatever the build.
+  std::string error;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(saveConfigFile(files, target, 3, firstCatalogue, error)) << error;
+  const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start)
+                          .count();
 
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayUs(0, 30000);
+  std::uniform_int_distribution<long> delayUs(0, saveUs + saveUs / 4);
+  std::uniform_int_distribution<int> savesBefore(0, 2);
   int sawSecond = 0;
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < 15; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      std::string error;
-      for (;;) {
-        if (!saveFileAtomically(target, second, error)) ::_exit(2);
-        if (!saveFileAtomically(target, first, error)) ::_exit(2);
+      // The program's own save: read the file, rebuild it, write it; one byte per save done.
+      ::close(done[0]);
+      for (bool toSecond = true;; toSecond = !toSecond) {
+        const bool saved = toSecond ? saveConfigFile(files, target, 4, secondCatalogue, error)
+                                    : saveConfigFile(files, target, 3, firstCatalogue, error);
+        if (!saved || ::write(done[1], "s", 1) != 1) ::_exit(2);
       }
     }
+    ::close(done[1]);
+    // Let a random number of saves complete, then kill somewhere inside the next one.
+    char byte = 0;
+    for (int n = savesBefore(random); n > 0; --n) ASSERT_EQ(::read(done[0], &byte, 1), 1);
     ::usleep(static_cast<useconds_t>(delayUs(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(done[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
 
     const FileRead read = readWholeFile(target);
