@@ -342,9 +342,9 @@ void TfrmMain::butEnvoyerClick() {
   }
   const std::optional<EntryKind> kind = selectedKind(*this);
   if (!kind) return;
-  // The transmission or run works on this text, whatever happens to the list meanwhile.
-  const std::string record = recordAt(selectedIndex());
   if (*kind == EntryKind::Frame) {
+    // The transmission works on this text, whatever happens to the list meanwhile.
+    const std::string record = recordAt(selectedIndex());
     setSendCaption(kStop);
     butEnvoyer->repaint();
     SendFrameRecord(record);
