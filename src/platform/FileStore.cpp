@@ -1,6 +1,8 @@
 #include "platform/FileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +59,28 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// ".LastSorvan.cfg.tmp-<pid>-": the saving process is in the name, so leftovers of a process
+// that was killed in the middle of a save can be told from a save under way.
+std::string temporaryPrefix(const std::string& target) {
+  return "." + baseName(target) + ".tmp-";
+}
+
+// Removes the temporary files that killed savers left beside `target`.
+void removeLeftovers(const std::string& folder, const std::string& target) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = temporaryPrefix(target);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      ::unlink((folder + "/" + name).c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
 // Makes the rename itself durable; a failure here does not undo a completed save.
 void syncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -108,7 +132,8 @@ catalogue::FileRead readWholeFile(const std::string& path) {
 bool saveFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   const std::string target = resolveTarget(path);
   const std::string folder = folderOf(target);
-  std::string temporary = folder + "/." + baseName(target) + ".tmp-XXXXXX";
+  std::string temporary =
+      folder + "/" + temporaryPrefix(target) + std::to_string(::getpid()) + "-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     error = "Cannot write \"" + path + "\": " + systemError(errno);
@@ -127,6 +152,7 @@ bool saveFileAtomically(const std::string& path, std::string_view bytes, std::st
     return false;
   }
   syncFolder(folder);
+  removeLeftovers(folder, target);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -113,6 +114,22 @@ TEST_F(FileStoreTest, SaveKeepsModeAndLinks) {
   EXPECT_EQ(contentOf("new.cfg"), "through the link");
 }
 
+TEST_F(FileStoreTest, SaveClearsTheLeftoversOfKilledSavers) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = ".a.cfg.tmp-" + std::to_string(gone) + "-Ab12Cd";
+  const std::string live = ".a.cfg.tmp-" + std::to_string(::getppid()) + "-Ef34Gh";
+  const std::string other = ".b.cfg.tmp-" + std::to_string(gone) + "-Ij56Kl";
+  for (const auto& name : {dead, live, other}) save(path(name), "half");
+  save(path("a.cfg"), "whole");
+  // Only the dead saver's leftover of this very file goes; a live process may be saving.
+  std::vector<std::string> expected = {live, other, "a.cfg"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folderEntries(), expected);
+}
+
 TEST_F(FileStoreTest, FailedSaveLeavesTheTargetAlone) {
   std::string error;
   EXPECT_FALSE(saveFileAtomically(path("missing/a.cfg"), "x", error));
@@ -183,6 +200,8 @@ TEST_F(FileStoreTest, KillDuringSaveNeverLeavesADamagedFile) {
                        << " bytes";
     if (read.bytes == second) ++sawSecond;
   }
+  // Each save cleared the leftover of the child killed before: at most the last one remains.
+  EXPECT_LE(folderEntries().size(), 2u);
   // The children really replaced the file now and then, so the kills hit live saves.
   EXPECT_GT(sawSecond, 0);
 }
