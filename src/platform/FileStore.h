@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reads and crash-safe saves on Linux. A save writes a temporary file beside the
 // target, flushes it to disk and renames it over the target, so a process killed at any moment
-// leaves either the old file or the complete new one.
+// leaves either the old file or the complete new one. The temporary file carries the saver's
+// process id; a later save removes those left by savers that no longer run.
 
 #include <string>
 #include <string_view>
