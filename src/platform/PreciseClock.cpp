@@ -8,8 +8,11 @@
 namespace sorvan::platform {
 namespace {
 
-// The last stretch is spun: a sleeping thread wakes 0.1-0.3 ms late on these machines.
-constexpr std::int64_t kSpinNanoseconds = 2'000'000;
+// The last stretch is spun. With a timer slack of 1 ns a sleeping thread wakes 50-150 us late on
+// these machines, so 0.5 ms covers that several times over; a longer spin only costs processor
+// time and, on a busy machine, is more often interrupted by the scheduler (2 ms spins there
+// came back a median 1.8 ms late, 0.5 ms ones on time).
+constexpr std::int64_t kSpinNanoseconds = 500'000;
 constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 // About 290 years: far beyond any wait, small enough that nothing overflows.
 constexpr std::int64_t kLongestMicroseconds = std::int64_t{1} << 53;
