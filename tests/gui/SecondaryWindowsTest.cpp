@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "gui/main/TfrmMain.h"
 #include "gui/windows/TCompilo.h"
 #include "gui/windows/TfrmAide.h"
 #include "gui/windows/TfrmEditeur.h"
@@ -85,6 +86,15 @@ class SecondaryWindowsTest : public QObject {
     QVERIFY(!execution.flags().sending);
     execution.flags().stopRequested = true;
     QVERIFY(std::as_const(execution).flags().stopRequested);
+  }
+
+  void editorOpensOverTheMainWindow() {
+    TfrmMain main;
+    main.move(300, 200);
+    frmMain = &main;
+    TfrmEditeur editeur;
+    frmMain = nullptr;
+    QCOMPARE(editeur.pos(), QPoint(300, 176));
   }
 
   void editorHasItsMemoAndFrameList() {

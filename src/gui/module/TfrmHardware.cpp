@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "core/module/ModuleLink.h"
@@ -39,6 +41,9 @@ TfrmHardware::TfrmHardware(QWidget* parent)
   setObjectName("frmHardware");
   setWindowTitle("Hardware settings");
   setModal(true);
+  QFont windowFont = font();  // the program's windows use an 8-point font
+  windowFont.setPointSize(8);
+  setFont(windowFont);
   geometry_ = geometryFor(font());
   buildComGroup();
   buildInvertGroup();
@@ -46,6 +51,9 @@ TfrmHardware::TfrmHardware(QWidget* parent)
   buildButtons();
   setFixedSize(geometry_.clientWidth, grbCom->height() + heightBelowGroups(geometry_.buttonHeight));
   placeButtons();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   initLink();
 
   connect(butOK, &QPushButton::clicked, this, &TfrmHardware::butOKClick);

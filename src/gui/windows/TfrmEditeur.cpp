@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "gui/main/TfrmMain.h"
+#include "gui/windows/Windows.h"
+
 TfrmEditeur::TfrmEditeur(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmEditeur");
   setWindowTitle("Editor");
@@ -28,6 +31,9 @@ TfrmEditeur::TfrmEditeur(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   resize(425, 423);
   placeControls();
+  // Opens over the main window: same left edge, top edge 24 pixels higher, as the main
+  // window stands when this one is created.
+  if (frmMain != nullptr) move(frmMain->x(), frmMain->y() - 24);
 }
 
 void TfrmEditeur::resizeEvent(QResizeEvent* event) {
