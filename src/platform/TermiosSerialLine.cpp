@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -37,11 +36,9 @@ bool configureRaw(int fd) {
 }
 
 // A second opener must fail, root included and whichever name (link or target) it uses: the
-// advisory lock sits on the device itself, TIOCEXCL keeps out programs that do not lock.
-bool takeExclusive(int fd) {
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
-  ioctl(fd, TIOCEXCL);
-  return true;
+// advisory lock sits on the device itself. TIOCEXCL keeps out programs that do not lock.
+bool lockDevice(int fd) {
+  return isatty(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace
@@ -75,7 +72,12 @@ bool TermiosSerialLine::OpenDevice(const std::string& path) {
   const int fd = open(resolved, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   std::free(resolved);
   if (fd < 0) return false;
-  if (!isatty(fd) || !takeExclusive(fd) || !configureRaw(fd)) {
+  if (!lockDevice(fd)) {
+    close(fd);  // the exclusive mark, if any, is the holder's: leave it
+    return false;
+  }
+  ioctl(fd, TIOCEXCL);
+  if (!configureRaw(fd)) {
     ioctl(fd, TIOCNXCL);
     close(fd);
     return false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -154,6 +155,9 @@ TEST_F(SerialLine, ASecondOpenerFailsByEitherNameUntilTheFirstCloses) {
   EXPECT_FALSE(other.OpenDevice(device.path()));
   EXPECT_FALSE(other.OpenDevice(link));
   EXPECT_FALSE(other.IsOpen());
+  int exclusive = 0;  // a refused opener leaves the holder's exclusive mark alone
+  ASSERT_EQ(ioctl(line.ReadDescriptor(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 1);
   line.ClosePort();
   EXPECT_TRUE(other.OpenDevice(link));
   EXPECT_FALSE(line.OpenPort(3));  // now the other way round
