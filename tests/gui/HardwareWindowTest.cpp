@@ -218,6 +218,22 @@ class HardwareWindowTest : public QObject {
     QVERIFY(sink_.messages.empty());
   }
 
+  void aReleaseThatArrivesDuringThePortTestStillChecksThePort() {
+    TfrmHardware w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A quick click: the release is already queued when the press starts the test.
+    const QPoint centre = w.chkCOM[4]->rect().center();
+    QCoreApplication::postEvent(
+        w.chkCOM[4],
+        new QMouseEvent(QEvent::MouseButtonRelease, centre, w.chkCOM[4]->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(w.chkCOM[4], Qt::LeftButton, {}, centre);
+    QCOMPARE(w.lblCOM[4]->text(), QString("COM port error"));
+    QCOMPARE(w.SelectedPort(), 4);
+    QVERIFY(!w.chkCOM[4]->isDown());
+  }
+
   void portButtonsShowTheirDevice() {
     TfrmHardware w;
     w.show();

@@ -171,8 +171,13 @@ bool TfrmHardware::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int port = 1; port <= kPortCount; ++port) {
       if (watched == chkCOM[port] && chkCOM[port]->isEnabled()) {
+        // The button takes the press first: the test lets events run, and a release that
+        // comes meanwhile must find the button down, or the click would be lost.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
         chkCOMxMouseDown(chkCOM[port]->property("Tag").toInt() + 1);
-        break;  // the press goes on, so the click still checks the button
+        return true;
       }
     }
   } else if (event->type() == QEvent::MouseButtonRelease && watched == lblAide) {
