@@ -40,6 +40,7 @@ void BM_PreciseWait(benchmark::State& state) {
   }
   state.counters["median_error_us"] = percentile(errorsUs, 0.5);
   state.counters["p90_error_us"] = percentile(errorsUs, 0.9);
+  state.counters["p99_error_us"] = percentile(errorsUs, 0.99);
   state.counters["max_error_us"] = percentile(errorsUs, 1.0);
   state.counters["cpu_percent"] = 100.0 * cpu / waited;
 }
