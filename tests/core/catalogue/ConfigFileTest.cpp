@@ -216,7 +216,8 @@ TEST(IniDocument, EditsKeepPlacesAndRemoveEveryCopyOfASection) {
 
 TEST(ConfigFile, ArbitraryBytesLoadOrFailCleanly) {
   // Pieces of real files shuffled with random bytes: every outcome is a configuration or a
-  // ConfigError, and whatever loads saves and loads again to the same catalogue.
+  // ConfigError, whatever loads saves and loads again to the same catalogue, and a second save
+  // over the first writes the same bytes.
   const std::string pieces[] = {"[PORT]", "[LIST]", "[",   "]",   "=",       "\r\n",
                                 "\r",     "\n",     ";",   " ",   "PortCom", "COM",
                                 "Item1",  "Item2",  "!1!", "\xB6"};
@@ -235,6 +236,8 @@ TEST(ConfigFile, ArbitraryBytesLoadOrFailCleanly) {
       const LoadedConfig loaded = load(bytes);
       const std::string saved = buildConfigFile(bytes, loaded.port.value_or(1), loaded.records);
       EXPECT_EQ(load(saved).records, loaded.records) << round;
+      // Saving again over the saved file changes nothing.
+      EXPECT_EQ(buildConfigFile(saved, loaded.port.value_or(1), loaded.records), saved) << round;
       for (const auto& record : loaded.records) EXPECT_FALSE(record.empty());
     } catch (const ConfigError&) {
     }
