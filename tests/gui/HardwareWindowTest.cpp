@@ -128,7 +128,7 @@ class HardwareWindowTest : public QObject {
     QCOMPARE(sink_.last(), std::string("The COM port is not specified !"));
     QVERIFY(w.isVisible());
     w.SelectPort(5);
-    QTest::mouseClick(w.butOK, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_Return);  // OK is the default button
     QVERIFY(!w.isVisible());
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QCOMPARE(w.SelectedPort(), 5);

@@ -145,7 +145,8 @@ void TfrmHardware::setPortLabel(int port, const std::string& resultText) {
 }
 
 void TfrmHardware::showEvent(QShowEvent* event) {
-  FormShow();
+  // A window brought back by the window system (restored, uncovered) is not a new showing.
+  if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
 }
 
