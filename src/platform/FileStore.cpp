@@ -94,7 +94,8 @@ void syncFolder(const std::string& folder) {
 catalogue::FileRead readWholeFile(const std::string& path) {
   using Status = catalogue::FileRead::Status;
   catalogue::FileRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a named pipe must not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int code = errno;
     result.status = (code == ENOENT || code == ENOTDIR) ? Status::Missing : Status::Unreadable;
@@ -102,11 +103,13 @@ catalogue::FileRead readWholeFile(const std::string& path) {
     return result;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    // A folder is no file: the same answer as for a path with nothing there.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    // A folder is no file: the same answer as for a path with nothing there. A pipe or a
+    // device could block or never end, so it is refused.
+    const bool folder = S_ISDIR(info.st_mode);
     ::close(fd);
-    result.status = Status::Missing;
-    result.error = systemError(EISDIR);
+    result.status = folder ? Status::Missing : Status::Unreadable;
+    result.error = folder ? systemError(EISDIR) : "Not a regular file";
     return result;
   }
   if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));

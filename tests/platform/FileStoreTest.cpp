@@ -75,6 +75,10 @@ TEST_F(FileStoreTest, ReadTellsMissingFromUnreadable) {
   EXPECT_EQ(readWholeFile(path("none.cfg")).status, FileRead::Status::Missing);
   EXPECT_EQ(readWholeFile(path("none/x.cfg")).status, FileRead::Status::Missing);
   EXPECT_EQ(readWholeFile(folder_.string()).status, FileRead::Status::Missing);  // a folder
+  // Pipes and devices would block or never end.
+  ASSERT_EQ(::mkfifo(path("fifo.cfg").c_str(), 0600), 0);
+  EXPECT_EQ(readWholeFile(path("fifo.cfg")).status, FileRead::Status::Unreadable);
+  EXPECT_EQ(readWholeFile("/dev/zero").status, FileRead::Status::Unreadable);
   // Opens but fails to read (root reads any file, so permissions cannot show this).
   const FileRead unreadable = readWholeFile("/proc/self/mem");
   EXPECT_EQ(unreadable.status, FileRead::Status::Unreadable);
