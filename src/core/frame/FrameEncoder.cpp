@@ -1,6 +1,7 @@
 #include "core/frame/FrameEncoder.h"
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "core/frame/DurationText.h"
@@ -27,7 +28,12 @@ class BitBuilder {
 
   void appendRepeated(std::string_view piece, std::int64_t times) {
     if (piece.empty() || times <= 0) return;
-    for (std::int64_t i = 0; i < times && bits_.size() <= kMaxFrameBits; ++i) bits_ += piece;
+    if (piece.size() == 1 && bits_.size() <= kMaxFrameBits) {
+      const auto room = static_cast<std::int64_t>(kMaxFrameBits + 1 - bits_.size());
+      bits_.append(static_cast<size_t>(std::min(times, room)), piece.front());
+    } else {
+      for (std::int64_t i = 0; i < times && bits_.size() <= kMaxFrameBits; ++i) bits_ += piece;
+    }
     const auto len = static_cast<std::int64_t>(piece.size());
     const std::int64_t added = times > kMaxCount / len ? kMaxCount : times * len;
     count_ = count_ > kMaxCount - added ? kMaxCount : count_ + added;
@@ -167,9 +173,14 @@ EncodeResult failure(std::string message) {
 }  // namespace
 
 std::string ToBinaryText(std::int64_t value) {
-  std::string digits;
-  for (; value > 0; value /= 2) digits += value % 2 ? '1' : '0';
-  return {digits.rbegin(), digits.rend()};
+  if (value <= 0) return {};
+  const auto bits = static_cast<std::uint64_t>(value);
+  const int width = std::bit_width(bits);
+  std::string digits(static_cast<size_t>(width), '0');
+  for (int i = 0; i < width; ++i) {
+    if ((bits >> i) & 1) digits[static_cast<size_t>(width - 1 - i)] = '1';
+  }
+  return digits;
 }
 
 std::string BitsToHex(std::string_view bits) {
