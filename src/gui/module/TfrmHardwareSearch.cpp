@@ -24,6 +24,25 @@ void letEventsRun() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Marks a search under way, and ends it however the search is left.
+class SearchScope {
+ public:
+  SearchScope(bool& searching, QPushButton* find) : searching_(searching), find_(find) {
+    searching_ = true;
+    find_->setEnabled(false);
+  }
+  ~SearchScope() {
+    find_->setEnabled(true);
+    searching_ = false;
+  }
+  SearchScope(const SearchScope&) = delete;
+  SearchScope& operator=(const SearchScope&) = delete;
+
+ private:
+  bool& searching_;
+  QPushButton* find_;
+};
+
 bool moduleAnswered(const std::string& result) {
   return !result.empty() && result[0] >= '6';
 }
@@ -33,12 +52,11 @@ bool moduleAnswered(const std::string& result) {
 void TfrmHardware::butFindClick() {
   // A query opens ports itself, so it must never run under an open link.
   if (searching_ || link_->linkOpen()) return;
-  searching_ = true;
   searchAbandoned_ = false;
   const BusyCursor busy;
   link_->ListPresentPorts();
   const auto present = link_->portPresent();
-  butFind->setEnabled(false);
+  const SearchScope search(searching_, butFind);
   uncheckAllPorts();
   for (int port = 1; port <= kPortCount; ++port) {
     chkCOM[port]->setEnabled(false);
@@ -56,8 +74,6 @@ void TfrmHardware::butFindClick() {
     if (moduleAnswered(result)) chkCOM[port]->setEnabled(true);
     letEventsRun();
   }
-  butFind->setEnabled(true);
-  searching_ = false;
 }
 
 void TfrmHardware::chkCOMxMouseDown(int port) {
