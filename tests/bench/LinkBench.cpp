@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/ModuleE2eSupport.h"
 
@@ -38,6 +40,7 @@ void SendRepeatThroughput(benchmark::State& state) {
   DovoSim sim({"--instant"});
   const double wireLimit = kWireBytesPerSecond / (kDoorCommandBytes + 1);
   double framesPerSecond = 0;
+  double medianFramesPerSecond = 0;
   for (auto _ : state) {
     const CliRun run = sendRepeated(sim, kDoor, kRepeat);
     // From the first acknowledgement to the last: kRepeat - 1 whole exchanges, without the
@@ -53,10 +56,19 @@ void SendRepeatThroughput(benchmark::State& state) {
     const double seconds = secondsBetween(acks.front(), acks.back());
     state.SetIterationTime(seconds);
     framesPerSecond = (kRepeat - 1) / seconds;
+    // The machines here pause processes now and then; the median exchange shows the link
+    // apart from those pauses.
+    std::vector<double> exchanges;
+    for (std::size_t i = 1; i < acks.size(); ++i) {
+      exchanges.push_back(secondsBetween(acks[i - 1], acks[i]));
+    }
+    std::nth_element(exchanges.begin(), exchanges.begin() + exchanges.size() / 2, exchanges.end());
+    medianFramesPerSecond = 1.0 / exchanges[exchanges.size() / 2];
   }
   state.counters["frames_per_s"] = framesPerSecond;
   state.counters["wire_limit_per_s"] = wireLimit;
   state.counters["ratio"] = framesPerSecond / wireLimit;
+  state.counters["median_ratio"] = medianFramesPerSecond / wireLimit;
 }
 BENCHMARK(SendRepeatThroughput)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
