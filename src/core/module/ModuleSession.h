@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/host/Host.h"
 #include "core/host/RunFlags.h"
@@ -35,7 +36,9 @@ class ModuleSession {
   // Transmits the frame command of a catalogue record (the whole record text) and waits for
   // the module's acknowledgement, letting host events run. `bitStringLength` is the length
   // of the frame's BitString and `settleIndex` its settle-time index, which the time limit
-  // is computed from. Returns 0 when acknowledged or stopped, 1 on any failure (reported).
+  // is computed from: the module gets T whole seconds, and the wait ends T + 0.5 s after the
+  // command left, on the steady clock. Returns 0 when acknowledged or stopped, 1 on any
+  // failure (reported).
   int SendFrameRecord(const std::string& record, int bitStringLength, int settleIndex);
 
  private:
