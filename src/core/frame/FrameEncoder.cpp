@@ -132,36 +132,37 @@ size_t readField(std::string_view rest, Field& field, std::string& message) {
   return close + 1;
 }
 
-// Pads with leading zeros or keeps the rightmost digits, to exactly `width` characters.
-std::string fitted(const std::string& binary, int width) {
-  const auto w = static_cast<size_t>(width);
-  if (binary.size() < w) return std::string(w - binary.size(), '0') + binary;
-  return binary.substr(binary.size() - w);
+void appendDigit(char mode, char digit, BitBuilder& out) {
+  const bool zero = digit == '0';
+  switch (mode) {
+    case 'N':
+      out.append(std::string_view(&digit, 1));
+      break;
+    case 'M':
+      out.append(zero ? "10" : "01");
+      break;
+    case 'I':
+      out.append(zero ? "01" : "10");
+      break;
+    default: {  // 'S': a level change at every symbol start, another mid-'0'
+      const bool high = out.last() == '1';
+      out.append(zero ? (high ? "01" : "10") : (high ? "00" : "11"));
+    }
+  }
 }
 
+// Non-R fields: the value fitted to Nbits digits (leading zeros added, or only the rightmost
+// Nbits digits kept), most significant first.
 void appendField(const Field& field, BitBuilder& out) {
   if (field.mode == 'R') {
     out.appendRepeated(field.valueText, field.nbits);
     return;
   }
-  for (char digit : fitted(field.binary, field.nbits)) {
-    const bool zero = digit == '0';
-    switch (field.mode) {
-      case 'N':
-        out.append(std::string_view(&digit, 1));
-        break;
-      case 'M':
-        out.append(zero ? "10" : "01");
-        break;
-      case 'I':
-        out.append(zero ? "01" : "10");
-        break;
-      default: {  // 'S': a level change at every symbol start, another mid-'0'
-        const bool high = out.last() == '1';
-        out.append(zero ? (high ? "01" : "10") : (high ? "00" : "11"));
-      }
-    }
-  }
+  const auto width = static_cast<size_t>(field.nbits);
+  const std::string_view binary = field.binary;
+  for (size_t i = binary.size(); i < width; ++i) appendDigit(field.mode, '0', out);
+  const size_t kept = std::min(width, binary.size());
+  for (char digit : binary.substr(binary.size() - kept)) appendDigit(field.mode, digit, out);
 }
 
 EncodeResult failure(std::string message) {
