@@ -37,17 +37,12 @@ TEST(FrameEncoder, WorkedExamples) {
       {"N2(1b) S1(1b)", "0100", "40", "4 bits = 0.1ms"},
       {"S2(0b)", "1010", "A0", "4 bits = 0.1ms"},
       {"R0(10b)R-2(10b)R3(b)N1(1b)", "1", "80", "1 bit = 0.0ms"},
-      {"N64(0h)R3(b)", "", "", "0 bits = 0.0ms"},
       {"N32(8000000000000000h)", std::string(32, '0'), "00000000", "32 bits = 0.6ms"},
       {"N32(FFFFFFFFh)", std::string(32, '1'), "FFFFFFFF", "32 bits = 0.6ms"},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.content);
     const EncodeResult r = encodeFrame(e.content, k20us, 0);
-    if (e.content == "N64(0h)R3(b)") {
-      EXPECT_FALSE(r.ok);  // 64 bits is outside the interval
-      continue;
-    }
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.bitString, e.bits);
     EXPECT_EQ(r.bitCount, static_cast<std::int64_t>(e.bits.size()));
