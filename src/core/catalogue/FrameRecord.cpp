@@ -14,7 +14,7 @@ namespace {
 using frame::ValueList;
 
 // An index as exactly four upper-case hex digits; one that cannot be written so (no
-// selection) is kept as item 0 so the field stays 23 characters long.
+// selection) is written as item 0, so the field keeps its 23 characters.
 std::string indexHex(int index) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   if (index < 0 || index > 0xFFFF) index = 0;
@@ -52,8 +52,8 @@ int inList(ValueList list, int index) {
   return index >= 0 && index < frame::itemCount(list) ? index : -1;
 }
 
-// Reads the record step by step into `view`; returns false with view.error set at the first
-// step that cannot be done.
+// Reads the record step by step into `view`, stopping with view.error at the first step that
+// cannot be done.
 class RecordReader {
  public:
   RecordReader(std::string_view record, FrameRecordView& view) : record_(record), view_(view) {}
