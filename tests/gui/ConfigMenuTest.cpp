@@ -1,6 +1,7 @@
 // "LastSorvan.cfg" at start-up and close, and the load and save configuration menus.
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QtTest>
@@ -75,6 +76,30 @@ class ConfigMenuTest : public QObject {
     QCOMPARE(w.exitCodes, std::vector<int>{1});
     QCOMPARE(readBytes(QString::fromStdString(w.lastConfigPath())),
              std::string("[PORT]\r\nPortCom=COM1\r\n\r\n"));
+  }
+
+  // A folder name outside Windows-1252 must not be mangled on its way to the file system.
+  void anyFolderNameKeepsItsConfiguration() {
+    ProgramWindows w;
+    const QString folder =
+        w.folder() + QString::fromUtf8("/\u041F\u0440\u0438\u0432\u0435\u0442 \u8A2D\u5B9A");
+    QVERIFY(QDir().mkpath(folder));
+    const std::string last = (folder + "/LastSorvan.cfg").toStdString();
+    w.main().lastConfigurationPath = [last](bool) { return last; };
+    w.main().setCatalogue({kDoor});
+    w.nextSaveChoice = folder + "/bench.cfg";
+    w.main().mnuSaveConfiguration->trigger();
+    w.main().close();
+    QVERIFY(w.sink.messages.empty());
+
+    ProgramWindows next;
+    next.main().lastConfigurationPath = [last](bool) { return last; };
+    next.main().StartUp();
+    QCOMPARE(next.main().catalogueRecords(), std::vector<std::string>{kDoor});
+    next.main().setCatalogue({});
+    next.nextLoadChoice = folder + "/bench.cfg";
+    next.main().LoadConfiguration->trigger();
+    QCOMPARE(next.main().catalogueRecords(), std::vector<std::string>{kDoor});
   }
 
   // At start-up a port value that does not convert ends the program; its message says where.

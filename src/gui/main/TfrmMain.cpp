@@ -18,6 +18,7 @@
 
 #include "core/host/RunFlags.h"
 #include "core/module/ModuleSession.h"
+#include "core/text/Cp1252.h"
 #include "gui/host/GuiHost.h"
 #include "gui/main/StatusPortPanel.h"
 #include "gui/windows/TfrmAide.h"
@@ -107,10 +108,11 @@ sorvan::RunFlags& TfrmMain::runFlags() const {
 }
 
 void TfrmMain::StartUp() {
-  lastConfigPath = lastConfigurationPath(false);
+  const std::string fileSystemPath = lastConfigurationPath(false);
+  lastConfigPath = sorvan::text::utf8ToCp1252(fileSystemPath);
   // A missing file leaves the catalogue empty and the port at COM1; a "PortCom" that does
   // not convert throws out of here and ends the program after its message.
-  LoadConfigFile(lastConfigPath);
+  loadConfiguration(fileSystemPath, lastConfigPath);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

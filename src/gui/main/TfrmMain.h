@@ -267,6 +267,10 @@ class TfrmMain : public QMainWindow {
   void linkChanged(bool open);
   int chosenPort() const;
   bool linkIsOpen() const;
+  // Configuration files by file-system path (UTF-8), with the name messages show
+  // (TfrmMainConfig.cpp)
+  int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  bool saveConfiguration(const std::string& fileSystemPath, std::string& error);
   std::unique_ptr<sorvan::module::ModuleSession> session_;
 
   // The catalogue workflow (TfrmMainFrame.cpp, TfrmMainCatalogue.cpp, TfrmMainScript.cpp)

@@ -1,5 +1,6 @@
 // Configuration files: "LastSorvan.cfg" at start and close, and the load and save menus.
-// Paths are system texts (Windows-1252) like every other text; the file system gets UTF-8.
+// Paths given as system texts (Windows-1252) are converted for the file system; paths that
+// come from the file system or a dialog are used as they are, so no folder name is mangled.
 
 #include "core/catalogue/ConfigStore.h"
 #include "core/text/Cp1252.h"
@@ -17,16 +18,16 @@ sorvan::platform::FileStore& files() {
   return store;
 }
 
-std::string fileSystemPath(const std::string& path) {
-  return sorvan::text::cp1252ToUtf8(path);
-}
-
 }  // namespace
 
 int TfrmMain::LoadConfigFile(const std::string& path) {
-  // Throws catalogue::ConfigError (unreadable file, "PortCom" that does not convert) before
-  // anything is changed.
-  const auto load = sorvan::catalogue::loadConfigFile(files(), fileSystemPath(path), path);
+  return loadConfiguration(sorvan::text::cp1252ToUtf8(path), path);
+}
+
+// Throws catalogue::ConfigError (unreadable file, "PortCom" that does not convert) before
+// anything is changed.
+int TfrmMain::loadConfiguration(const std::string& fileSystemPath, const std::string& shownName) {
+  const auto load = sorvan::catalogue::loadConfigFile(files(), fileSystemPath, shownName);
   if (load.code != 0) return 1;
   if (load.config.port && frmHardware != nullptr) frmHardware->SelectPort(*load.config.port);
   setCatalogue(load.config.records);
@@ -35,16 +36,21 @@ int TfrmMain::LoadConfigFile(const std::string& path) {
   return 0;
 }
 
-// A failed write is silent here: the close must end the process whatever happens.
+bool TfrmMain::saveConfiguration(const std::string& fileSystemPath, std::string& error) {
+  const std::vector<std::string> records = catalogueRecords();
+  return sorvan::catalogue::saveConfigFile(files(), fileSystemPath, chosenPort(), records, error);
+}
+
+// A failed write is silent here, as at close.
 void TfrmMain::SaveConfigFile(const std::string& path) {
   std::string error;
-  const std::vector<std::string> records = catalogueRecords();
-  sorvan::catalogue::saveConfigFile(files(), fileSystemPath(path), chosenPort(), records, error);
+  saveConfiguration(sorvan::text::cp1252ToUtf8(path), error);
 }
 
 void TfrmMain::SaveLastConfiguration() {
   try {
-    SaveConfigFile(sorvan::text::utf8ToCp1252(lastConfigurationPath(true)));
+    std::string error;
+    saveConfiguration(lastConfigurationPath(true), error);
   } catch (const std::exception&) {
     // Nothing may keep the window from closing.
   }
@@ -53,13 +59,14 @@ void TfrmMain::SaveLastConfiguration() {
 void TfrmMain::LoadConfigurationClick() {
   const QString chosen = chooseConfigToLoad();
   if (chosen.isEmpty()) return;
-  const std::string path = sorvan::gui::fromQt(chosen);
+  const std::string fileSystemPath = chosen.toStdString();
+  const std::string shownName = sorvan::gui::fromQt(chosen);
   try {
-    if (!sorvan::catalogue::isPlainRecordListName(path)) {
-      LoadConfigFile(path);  // a path without a file does nothing
+    if (!sorvan::catalogue::isPlainRecordListName(fileSystemPath)) {
+      loadConfiguration(fileSystemPath, shownName);  // a path without a file does nothing
       return;
     }
-    setCatalogue(sorvan::catalogue::loadPlainRecordList(files(), fileSystemPath(path), path));
+    setCatalogue(sorvan::catalogue::loadPlainRecordList(files(), fileSystemPath, shownName));
     EnterBrowseWithoutSelection();
   } catch (const std::exception& error) {
     // The catalogue and the port stay as they were; the program goes on.
@@ -72,12 +79,10 @@ void TfrmMain::LoadConfigurationClick() {
 void TfrmMain::mnuSaveConfigurationClick() {
   const QString chosen = chooseConfigToSave();
   if (chosen.isEmpty()) return;
-  const std::string path = sorvan::gui::fromQt(chosen);
   std::string error;
-  const std::vector<std::string> records = catalogueRecords();
-  if (!sorvan::catalogue::saveConfigFile(files(), fileSystemPath(path), chosenPort(), records,
-                                         error)) {
-    sorvan::gui::messages().showMessage("The configuration could not be saved to \"" + path +
+  if (!saveConfiguration(chosen.toStdString(), error)) {
+    sorvan::gui::messages().showMessage("The configuration could not be saved to \"" +
+                                            sorvan::gui::fromQt(chosen) +
                                             "\": " + sorvan::text::utf8ToCp1252(error),
                                         "Error");
   }
