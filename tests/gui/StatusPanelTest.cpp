@@ -1,7 +1,9 @@
 // Status panel 0 as drawn: the 8 x 8 square, the lamp's two greens, the port text; and the
 // main window's panel following the port chosen in the hardware settings window.
 
+#include <QAction>
 #include <QImage>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -92,6 +94,15 @@ class StatusPanelTest : public QObject {
     const QImage image = main.statusPanel0->grab().toImage();
     QCOMPARE(at(image, 6, 6), QRgb(0xFF004000));
     QVERIFY(textPixels(image) > 20);
+
+    // Through the menu: the hardware settings window is modal; panel 0 follows its choice.
+    QTimer::singleShot(50, [] {
+      frmHardware->SelectPort(7);
+      frmHardware->butOKClick();
+    });
+    main.mnuHardware->trigger();
+    QVERIFY(!frmHardware->isVisible());
+    QCOMPARE(main.statusText(0), QString("COM7"));
   }
 };
 
