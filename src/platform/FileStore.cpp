@@ -62,7 +62,10 @@ bool writeAll(int fd, std::string_view bytes) {
 // ".LastSorvan.cfg.tmp-<pid>-": the saving process is in the name, so leftovers of a process
 // that was killed in the middle of a save can be told from a save under way.
 std::string temporaryPrefix(const std::string& target) {
-  return "." + baseName(target) + ".tmp-";
+  std::string prefix = ".";
+  prefix += baseName(target);
+  prefix += ".tmp-";
+  return prefix;
 }
 
 // Removes the temporary files that killed savers left beside `target`.

@@ -52,7 +52,12 @@ class CatalogueCliTest : public ::testing::Test {
     return run;
   }
 
-  std::string quoted(const std::string& name) const { return "'" + path(name) + "'"; }
+  std::string quoted(const std::string& name) const {
+    std::string text = "'";
+    text += path(name);
+    text += '\'';
+    return text;
+  }
 
   fs::path folder_;
 };
