@@ -112,6 +112,11 @@ class CatalogueWorkflowTest : public QObject {
     QCOMPARE(w_->txtNomScript->text(), QString("Beep"));
     QCOMPARE(w_->txtScript->toPlainText(), QString("Delayms 100\nV1 = 5\n"));
     QCOMPARE(captions(), QStringList({"Execute", "Execute"}));
+    // Read-only fields show the button face, also as drawn.
+    const QImage memo = w_->txtScript->viewport()->grab().toImage();
+    QCOMPARE(QColor(memo.pixel(memo.width() - 5, memo.height() - 5)), buttonFaceColour());
+    const QImage name = w_->txtNomScript->grab().toImage();
+    QCOMPARE(QColor(name.pixel(name.width() - 5, name.height() / 2)), buttonFaceColour());
 
     // New frame leaves "Execute" on the disabled button; Save and Send then transmit it.
     w_->butNouvelleTrameClick();
