@@ -1,12 +1,12 @@
 // Sorvan: the program entry. Creates the eight windows in order, loads the last
 // configuration and runs the event loop; closing the main window ends the process.
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "gui/MessageBoxSink.h"
+#include "gui/host/SorvanApplication.h"
 #include "gui/main/CreateWindows.h"
 #include "gui/main/TfrmMain.h"
 #include "gui/windows/Windows.h"
@@ -21,21 +21,6 @@ bool displayAvailable() {
   return false;
 }
 
-// An error that escapes an event handler is reported and the program goes on.
-class SorvanApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-      sorvan::gui::messages().showMessage(error.what());
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,10 +28,7 @@ int main(int argc, char** argv) {
     std::fputs("sorvan: no display available (set DISPLAY or run under xvfb-run)\n", stderr);
     return 1;
   }
-  SorvanApplication app(argc, argv);
-  QApplication::setApplicationName("Sorvan");
-  // Only the main window's close ends the program (after saving), whichever window closes last.
-  QApplication::setQuitOnLastWindowClosed(false);
+  sorvan::gui::SorvanApplication app(argc, argv);
   try {
     sorvan::gui::createWindows();
     frmMain->StartUp();
@@ -55,5 +37,5 @@ int main(int argc, char** argv) {
     sorvan::gui::messages().showMessage(error.what());
     return 1;
   }
-  return QApplication::exec();
+  return sorvan::gui::SorvanApplication::exec();
 }
