@@ -289,6 +289,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(main().statusText(0), QString("COM1"));
   }
 
+  // A click on a line and a selection moved with the keys both show the entry.
+  void listSelectionByMouseAndKeys() {
+    main().setCatalogue({"T:Door!1!N8(55h)!2!b0000j0000g000000000000!3!0!4!?!5!",
+                         "T:Gate!1!N8(AAh)!2!b0000j0000g000000000000!3!0!4!?!5!"});
+    QListWidget* list = main().lstTrames;
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(main().selectedIndex(), 0);
+    QCOMPARE(main().txtNom->text(), QString("Door"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(main().selectedIndex(), 1);
+    QCOMPARE(main().txtNom->text(), QString("Gate"));
+    main().setCatalogue({});
+    main().EnterBrowseWithoutSelection();
+  }
+
   // Without any display the program says so in one line and ends with 1, never a core dump.
   void programWithoutDisplay() {
     const QString program = QCoreApplication::applicationDirPath() + "/../src/app/sorvan";
