@@ -28,11 +28,11 @@ std::string shellQuoted(const std::string& arg) {
   return q + "'";
 }
 
-CliRun runEncode(const std::vector<std::string>& args) {
+CliRun runEncode(const std::vector<std::string>& args, const std::string& environment = {}) {
   // One file per process: ctest runs the cases of this binary side by side.
   const std::string errFile =
       ::testing::TempDir() + "encode_cli_stderr_" + std::to_string(getpid()) + ".txt";
-  std::string command = std::string(SORVAN_CLI_PATH) + " encode";
+  std::string command = environment + " " + std::string(SORVAN_CLI_PATH) + " encode";
   for (const auto& a : args) command += " " + shellQuoted(a);
   command += " 2>" + shellQuoted(errFile);
   CliRun run;
@@ -63,6 +63,15 @@ TEST(EncodeCli, PrintsTheFrameLines) {
             "command: 0E0D281101030101010001200003020A20\n"
             "record: T:D\xC3\xB6r!1!N12(A2h)!2!b0000j0000G000900000000!3!160!4!"
             "0E0D281101030101010001200003020A20!5!\n");
+}
+
+TEST(EncodeCli, NumbersIgnoreTheLocale) {
+  const CliRun r = runEncode({"--bit", "128.0", "--settle", "0.5", "R600(1b)"},
+                             "LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LC_NUMERIC=de_DE.UTF-8");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("duration: 600 bits = 76.8ms   (+ Settle time = 77.3 ms)\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(EncodeCli, DefaultsAndParasites) {
