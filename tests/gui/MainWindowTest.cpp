@@ -26,6 +26,7 @@
 #include "gui/windows/TfrmAide.h"
 #include "gui/windows/TfrmExecution.h"
 #include "gui/windows/TfrmSchematic.h"
+#include "gui/windows/TfrmVersionContacts.h"
 #include "gui/windows/Windows.h"
 
 using sorvan::test::ProgramWindows;
@@ -255,6 +256,14 @@ class MainWindowTest : public QObject {
     QVERIFY(frmSchematic->isVisible());
     frmExecution->hide();
     frmSchematic->hide();
+
+    bool shownModal = false;
+    QTimer::singleShot(50, [&] {
+      shownModal = frmVersionContacts->isVisible() && frmVersionContacts->isModal();
+      frmVersionContacts->reject();
+    });
+    main().mnuVersion->trigger();
+    QVERIFY(shownModal);
   }
 
   void helpEntriesShowTheHelpViewer() {
