@@ -175,6 +175,21 @@ TEST(SendCliE2eTest, EntriesOfAConfigurationFile) {
   unlink(config.c_str());
 }
 
+TEST(SendCliE2eTest, NameWithoutConfigUsesTheProgramsLastConfiguration) {
+  // The tool's folder is writable here, so "LastSorvan.cfg" is read beside it, as the
+  // program reads its own.
+  std::string cli = SORVAN_CLI_PATH;
+  const std::string last = cli.substr(0, cli.rfind('/') + 1) + "LastSorvan.cfg";
+  if (access(last.c_str(), F_OK) == 0) GTEST_SKIP() << last << " belongs to someone";
+  const std::vector<std::string> records{kGate};
+  std::ofstream(last, std::ios::binary) << catalogue::buildConfigFile("", 1, records);
+  DovoSim sim;
+  const CliRun run = send(sim, {"Gate"});
+  unlink(last.c_str());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(sim.loggedFrames(), ElementsAre(kExample2));
+}
+
 TEST(SendCliE2eTest, BadRecordsWriteNoFrame) {
   DovoSim sim;
   for (const std::string& field4 : {std::string("?"), std::string("0E0G"), std::string(514, '0')}) {
