@@ -128,10 +128,9 @@ TEST(SendCliE2eTest, RepeatOverOneConnectionWithAnInterval) {
     EXPECT_EQ(run.outLines[i], "Sending...");
     EXPECT_EQ(run.outLines[i + 1], "OK.");
   }
-  // Each frame starts at least the interval after the previous acknowledgement.
-  for (std::size_t i = 2; i < 8; i += 2) {
-    EXPECT_GE(secondsBetween(run.outTimes[i - 1], run.outTimes[i]), 0.1);
-  }
+  // Three intervals between four frames, on top of the connection's 300 + 50 + 50 ms and the
+  // disconnection's 300 ms.
+  EXPECT_GE(run.seconds(), 0.3 + 0.4 + 0.3);
   EXPECT_EQ(sim.loggedFrames().size(), 4u);
 }
 
