@@ -87,7 +87,8 @@ std::string portsFilePath() {
 }
 
 PortMap loadPortMap() {
-  if (const char* env = std::getenv("SORVAN_PORTS")) {
+  const char* env = std::getenv("SORVAN_PORTS");
+  if (env != nullptr && env[0] != '\0') {
     return fromText(env, PortMapSource::Environment, "SORVAN_PORTS");
   }
   const std::string file = portsFilePath();

@@ -1,8 +1,8 @@
 #pragma once
 // Which device each of COM1..COM12 stands for on this machine. Configuration files and the
 // controlling program speak of COM ports; this ties them to device paths:
-//  1. the environment variable SORVAN_PORTS ("COM3=/dev/ttyUSB0;COM5=/tmp/dovo"), when set,
-//     is the whole map (tests and the simulator);
+//  1. the environment variable SORVAN_PORTS ("COM3=/dev/ttyUSB0;COM5=/tmp/dovo"), when set and
+//     not empty, is the whole map (tests and the simulator);
 //  2. otherwise the user's ports file, when it exists, is the whole map (a bench's wiring);
 //  3. otherwise USB adapters (ttyUSB*, ttyACM*), then native ports that really have a UART
 //     (ttyS*), get COM1, COM2... in that stable order.

@@ -144,6 +144,13 @@ TEST_F(PortMapLoad, WithoutEitherOnlyRealSerialDevicesAreNumbered) {
   }
 }
 
+TEST_F(PortMapLoad, AnEmptyVariableCountsAsUnset) {
+  writePortsFile("COM2=/dev/from-file\n");
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_.c_str());
+  ScopedEnv ports("SORVAN_PORTS", "");
+  EXPECT_EQ(loadPortMap().source, PortMapSource::File);
+}
+
 TEST(PortMapHome, FallsBackToDotConfigUnderHome) {
   ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
   ScopedEnv home("HOME", "/home/bench");
