@@ -35,6 +35,19 @@ struct Bench {
   }
   TfrmMain& main() { return windows->main(); }
 
+  // Connects before the test proper: on a loaded machine the simulator may miss the 50 ms
+  // answer window of the version query now and then, which is not what these tests are about.
+  bool connect() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      main().Connect();
+      if (main().statusPanel0->linkOpen()) {
+        windows->sink.messages.clear();
+        return true;
+      }
+    }
+    return false;
+  }
+
   DovoSim sim;
   std::unique_ptr<ProgramWindows> windows;
 };
@@ -74,6 +87,7 @@ class SendGuiTest : public QObject {
   void stopEndsTheWait() {
     Bench bench({"--no-ack"});
     TfrmMain& main = bench.main();
+    QVERIFY(bench.connect());
     bool sawStop = false;
     QTimer::singleShot(800, [&] {
       sawStop = main.butEnvoyer->text() == "Stop";
@@ -91,6 +105,7 @@ class SendGuiTest : public QObject {
   void missingAcknowledgementDisconnects() {
     Bench bench({"--no-ack"});
     TfrmMain& main = bench.main();
+    QVERIFY(bench.connect());
     QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
     QCOMPARE(main.statusText(2), QString("Error"));
     QCOMPARE(bench.windows->sink.last(), std::string("No response from module"));

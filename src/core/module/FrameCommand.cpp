@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/catalogue/FrameRecord.h"
 #include "core/text/Substring.h"
 
 namespace sorvan::module {
@@ -25,7 +26,9 @@ std::int64_t byteAt(const std::vector<std::uint8_t>& command, std::size_t index)
 
 std::optional<std::vector<std::uint8_t>> commandBytesFromRecord(std::string_view record) {
   if (text::pos("!4!", record) == 0 || text::pos("!5!", record) == 0) return std::nullopt;
-  const std::string digits = text::fieldBetween(record, "!4!", "!5!");
+  // Markers are taken in order: with the first "!5!" of the record, a bit index of 5
+  // ("!3!5!4!") would leave no command text at all.
+  const std::string digits = catalogue::frameRecordField(record, 4);
   const std::size_t count = digits.size() / 2;
   if (count == 0 || count > kMaxCommandBytes) return std::nullopt;
   std::vector<std::uint8_t> bytes;

@@ -23,6 +23,20 @@ TEST(FrameCommandTest, Example1GivesItsSeventeenBytes) {
   EXPECT_EQ(*bytes, expected);
 }
 
+// Bit index 5 (21.0 us) or 4 and a one-digit content put marker-like texts before the real
+// markers; the command text must still be found.
+TEST(FrameCommandTest, MarkerLikeFieldsDoNotHideTheCommand) {
+  const std::string records[] = {
+      "T:Door!1!N12(A2h)!2!b0000j0000g000000000000!3!5!4!" + kExample1 + "!5!",
+      "T:Door!1!N12(A2h)!2!b0000j0000g000000000000!3!4!4!" + kExample1 + "!5!",
+  };
+  for (const auto& record : records) {
+    const auto bytes = commandBytesFromRecord(record);
+    ASSERT_TRUE(bytes) << record;
+    EXPECT_EQ(bytes->size(), 17u) << record;
+  }
+}
+
 TEST(FrameCommandTest, RefusedRecords) {
   const std::string refused[] = {
       frameRecord("?"),                       // never encoded
