@@ -39,11 +39,11 @@ std::array<long, 6> markerPositions(std::string_view record) {
   std::array<long, 6> at{};
   size_t from = record.size() >= 2 ? 2 : record.size();  // after the kind prefix
   for (size_t k = 1; k <= 5; ++k) {
-    const std::string marker = "!" + std::to_string(k) + "!";
+    const char marker[] = {'!', static_cast<char>('0' + k), '!', '\0'};
     const size_t found = record.find(marker, from);
     if (found == std::string_view::npos) continue;
     at[k] = static_cast<long>(found) + 1;
-    from = found + marker.size();
+    from = found + 3;
   }
   return at;
 }
