@@ -337,7 +337,7 @@ class MainWindowTest : public QObject {
     if (target.isEmpty()) QSKIP("SORVAN_SCREENSHOT not set");
     main().setCatalogue({
         "T:Door!1!N12(A2h) M3(101b)!2!b0000j0000g000000000000!3!160!4!"
-        "0E02010102010100001001100003030A2640!5!",
+        "0E06281101020100001001100003030A2640!5!",
         "T:Window sensor!1!N8(55h) R3(1b)!2!b0000j0000g000000000000!3!0!4!"
         "0E052811010201000000010000030255E0!5!",
         "S:Open and close!1!Send(\"Door\")\xB6"

@@ -330,24 +330,26 @@ void TfrmMain::buildFramePanel(QWidget* client) {
   label(f, "\u00B5s", 354, 73);
   for (QCheckBox* c : {chkBounce, chkJitter, chkGlitch}) c->setEnabled(false);
 
-  butEnregistrerTrame = button(p, "butEnregistrerTrame", "Save", {276, 270, 62, 20}, false);
-  butAnnulerTrame = button(p, "butAnnulerTrame", "Cancel", {342, 270, 62, 20}, false);
+  butEnregistrerTrame = button(p, "butEnregistrerTrame", "Save", {276, 264, 62, 20}, false);
+  butAnnulerTrame = button(p, "butAnnulerTrame", "Cancel", {342, 264, 62, 20}, false);
 
   label(p, "Results", 8, 286);
   auto* rule = child<QFrame>(p, "ResultsRule");
   rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  rule->setGeometry(12 + QFontMetrics(font()).horizontalAdvance("Results"), 292,
-                    404 - 12 - QFontMetrics(font()).horizontalAdvance("Results"), 2);
+  // "Used bits" sits on the rule's line so that the duration, which grows by the settle
+  // part, has the whole width of its row.
+  const int ruleLeft = 12 + QFontMetrics(font()).horizontalAdvance("Results");
+  rule->setGeometry(ruleLeft, 292, 206 - ruleLeft, 2);
 
   label(p, "Result :", 8, 305);
   txtCodage = readOnlyEdit(p, "txtCodage", {78, 302, 326, 20});
   txtCodage->setFont(monospace(8));
   label(p, "Duration :", 8, 327);
   lblNbits = child<QLabel>(p, "lblNbits");
-  lblNbits->setGeometry(78, 327, 120, 15);
-  label(p, "Used bits :", 214, 327);
+  lblNbits->setGeometry(78, 327, 326, 15);
+  label(p, "Used bits :", 214, 286);
   lblUsedBytes = child<QLabel>(p, "lblUsedBytes");
-  lblUsedBytes->setGeometry(290, 327, 114, 15);
+  lblUsedBytes->setGeometry(290, 286, 114, 15);
   for (QLabel* result : {lblNbits, lblUsedBytes}) {
     QPalette navy = result->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
