@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "CatalogueFile.h"
 #include "CliCommands.h"
 #include "StderrSink.h"
 #include "core/catalogue/ConfigStore.h"
@@ -20,21 +21,11 @@ int runConvert(const Args& args) {
   platform::FileStore files;
   const std::string& in = args[0];
   const std::string& out = args[1];
-  const std::string shownIn = text::utf8ToCp1252(in);
-  catalogue::ChosenFileLoad loaded;
-  try {
-    loaded = catalogue::loadChosenFile(files, in, shownIn);
-  } catch (const catalogue::ConfigError& error) {
-    sink.showMessage(error.what(), "Error");
-    return 1;
-  }
-  if (!loaded.found) {
-    sink.showMessage("File not found: \"" + shownIn + "\"", "Error");
-    return 1;
-  }
+  const auto loaded = loadCatalogueFile(files, in, sink);
+  if (!loaded) return 1;
   std::string error;
-  if (!catalogue::saveConfigFile(files, out, loaded.config.port.value_or(1), loaded.config.records,
-                                 error)) {
+  if (!catalogue::saveConfigFile(files, out, loaded->config.port.value_or(1),
+                                 loaded->config.records, error)) {
     // Unlike the program's silent save, a tool must say that nothing was written.
     sink.showMessage(text::utf8ToCp1252(error), "Error");
     return 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CatalogueFile.h"
 #include "CliCommands.h"
 #include "StderrSink.h"
 #include "core/catalogue/CatalogueRecord.h"
@@ -18,23 +19,12 @@ int runList(const Args& args) {
   }
   StderrSink sink;
   platform::FileStore files;
-  const std::string& path = args[0];
-  const std::string shownPath = text::utf8ToCp1252(path);
-  catalogue::ChosenFileLoad loaded;
-  try {
-    loaded = catalogue::loadChosenFile(files, path, shownPath);
-  } catch (const catalogue::ConfigError& error) {
-    sink.showMessage(error.what(), "Error");
-    return 1;
-  }
-  if (!loaded.found) {
-    sink.showMessage("File not found: \"" + shownPath + "\"", "Error");
-    return 1;
-  }
+  const auto loaded = loadCatalogueFile(files, args[0], sink);
+  if (!loaded) return 1;
   // The port starts as the program starts, COM1, and the load may change it.
-  std::printf("port: COM%d\n", loaded.config.port.value_or(1));
+  std::printf("port: COM%d\n", loaded->config.port.value_or(1));
   int position = 1;
-  for (const auto& record : loaded.config.records) {
+  for (const auto& record : loaded->config.records) {
     const char kind = catalogue::isFrameRecord(record) ? 'T' : 'S';
     const std::string name = text::cp1252ToUtf8(catalogue::entryName(record));
     std::printf("%d\t%c\t%s\n", position++, kind, name.c_str());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "CatalogueFile.h"
 #include "CliCommands.h"
 #include "CliHost.h"
 #include "PortOption.h"
@@ -88,25 +89,15 @@ std::string parse(const Args& args, SendOptions& o) {
 std::optional<std::string> findRecord(const std::string& path, const std::string& name,
                                       MessageSink& messages) {
   platform::FileStore files;
-  const std::string shownPath = text::utf8ToCp1252(path);
-  catalogue::ChosenFileLoad loaded;
-  try {
-    loaded = catalogue::loadChosenFile(files, path, shownPath);
-  } catch (const catalogue::ConfigError& error) {
-    messages.showMessage(error.what(), "Error");
-    return std::nullopt;
-  }
-  if (!loaded.found) {
-    messages.showMessage("File not found: \"" + shownPath + "\"", "Error");
-    return std::nullopt;
-  }
+  const auto loaded = loadCatalogueFile(files, path, messages);
+  if (!loaded) return std::nullopt;
   const std::string wanted = text::utf8ToCp1252(name);
-  const std::int32_t at = catalogue::FindCatalogueEntry(loaded.config.records, wanted);
+  const std::int32_t at = catalogue::FindCatalogueEntry(loaded->config.records, wanted);
   if (at < 0) {
     messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
     return std::nullopt;
   }
-  return loaded.config.records[static_cast<std::size_t>(at)];
+  return loaded->config.records[static_cast<std::size_t>(at)];
 }
 
 // What the frame panel would show for the record, which the acknowledgement time limit is

@@ -4,18 +4,12 @@
 #include <cstdint>
 
 #include "core/catalogue/FrameRecord.h"
+#include "core/text/IntText.h"
 #include "core/text/Substring.h"
 
 namespace sorvan::module {
 
 namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // Command byte `index`, or 0 for a command too short to have it (hand-edited files).
 std::int64_t byteAt(const std::vector<std::uint8_t>& command, std::size_t index) {
@@ -34,8 +28,8 @@ std::optional<std::vector<std::uint8_t>> commandBytesFromRecord(std::string_view
   std::vector<std::uint8_t> bytes;
   bytes.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const int high = hexDigit(digits[2 * i]);
-    const int low = hexDigit(digits[2 * i + 1]);
+    const int high = text::hexDigitValue(digits[2 * i]);
+    const int low = text::hexDigitValue(digits[2 * i + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
   }

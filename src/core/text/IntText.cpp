@@ -3,14 +3,14 @@
 #include <limits>
 
 namespace sorvan::text {
-namespace {
-
-int hexDigit(char c) {
+int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+namespace {
 
 // Reads a value of `bits` width (32 or 64).
 std::optional<std::int64_t> readInteger(std::string_view s, int bits) {
@@ -35,7 +35,7 @@ std::optional<std::int64_t> readInteger(std::string_view s, int bits) {
   std::uint64_t magnitude = 0;
   for (; i < s.size(); ++i) {
     if (hex) {
-      const int d = hexDigit(s[i]);
+      const int d = hexDigitValue(s[i]);
       if (d < 0 || magnitude > (widthMask >> 4)) return std::nullopt;
       magnitude = (magnitude << 4) | static_cast<std::uint64_t>(d);
     } else {
@@ -54,7 +54,9 @@ std::optional<std::int64_t> readInteger(std::string_view s, int bits) {
 
 }  // namespace
 
-std::optional<std::int64_t> toInt64(std::string_view s) { return readInteger(s, 64); }
+std::optional<std::int64_t> toInt64(std::string_view s) {
+  return readInteger(s, 64);
+}
 
 std::optional<std::int32_t> toInt32(std::string_view s) {
   const auto v = readInteger(s, 32);

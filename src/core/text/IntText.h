@@ -13,4 +13,7 @@ namespace sorvan::text {
 std::optional<std::int64_t> toInt64(std::string_view s);
 std::optional<std::int32_t> toInt32(std::string_view s);
 
+// Value of one hexadecimal digit in either case, -1 for any other character.
+int hexDigitValue(char c);
+
 }  // namespace sorvan::text
