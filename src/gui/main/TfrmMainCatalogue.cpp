@@ -75,6 +75,24 @@ void moveSelected(TfrmMain& window, int offset) {
   window.selectIndex(other);
 }
 
+// What frame edit opens and browse closes, besides the parasite lists: the name and content,
+// the bit-duration and settle lists, the modulation and parasite boxes, Save and Cancel.
+void setFrameFieldsEditable(TfrmMain& window, bool editable) {
+  for (QLineEdit* edit : {window.txtNom, window.txtContenu}) {
+    edit->setReadOnly(!editable);
+    sorvan::gui::paintField(edit, editable);
+  }
+  for (QComboBox* list : {window.cboBit, window.cboSettle}) {
+    list->setEnabled(editable);
+    sorvan::gui::paintField(list, editable);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           window.chkASK, window.chkFSK, window.chkBounce, window.chkJitter, window.chkGlitch,
+           window.butEnregistrerTrame, window.butAnnulerTrame}) {
+    w->setEnabled(editable);
+  }
+}
+
 }  // namespace
 
 // ---- The catalogue, as the list holds it ----
@@ -169,20 +187,7 @@ void TfrmMain::setSelectionButtonsEnabled(bool enabled) {
 
 void TfrmMain::EnterFrameEdit() {
   setEntryControlsEnabled(false);
-  for (QLineEdit* edit : {txtNom, txtContenu}) {
-    edit->setReadOnly(false);
-    sorvan::gui::paintField(edit, true);
-  }
-  for (QComboBox* list : {cboBit, cboSettle}) {
-    list->setEnabled(true);
-    sorvan::gui::paintField(list, true);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(chkASK), static_cast<QWidget*>(chkFSK),
-                     static_cast<QWidget*>(chkBounce), static_cast<QWidget*>(chkJitter),
-                     static_cast<QWidget*>(chkGlitch), static_cast<QWidget*>(butEnregistrerTrame),
-                     static_cast<QWidget*>(butAnnulerTrame)}) {
-    w->setEnabled(true);
-  }
+  setFrameFieldsEditable(*this, true);
   // With the boxes enabled, their handlers bring the parasite lists in line.
   chkBounceClick();
   chkJitterClick();
@@ -191,20 +196,10 @@ void TfrmMain::EnterFrameEdit() {
 
 void TfrmMain::LeaveFrameEdit() {
   setEntryControlsEnabled(true);
-  for (QLineEdit* edit : {txtNom, txtContenu}) {
-    edit->setReadOnly(true);
-    sorvan::gui::paintField(edit, false);
-  }
-  for (QComboBox* list :
-       {cboBit, cboSettle, cboBounce, cboJitter, cboGBitNumber, cboGlitchAvant, cboGlitchPendant}) {
+  setFrameFieldsEditable(*this, false);
+  for (QComboBox* list : {cboBounce, cboJitter, cboGBitNumber, cboGlitchAvant, cboGlitchPendant}) {
     list->setEnabled(false);
     sorvan::gui::paintField(list, false);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(chkASK), static_cast<QWidget*>(chkFSK),
-                     static_cast<QWidget*>(chkBounce), static_cast<QWidget*>(chkJitter),
-                     static_cast<QWidget*>(chkGlitch), static_cast<QWidget*>(butEnregistrerTrame),
-                     static_cast<QWidget*>(butAnnulerTrame)}) {
-    w->setEnabled(false);
   }
 }
 
