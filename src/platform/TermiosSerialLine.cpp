@@ -49,24 +49,24 @@ TermiosSerialLine::TermiosSerialLine(std::function<PortMap()> mapSource)
     : mapSource_(std::move(mapSource)) {}
 
 TermiosSerialLine::~TermiosSerialLine() {
-  ClosePort();
+  closePort();
 }
 
-std::array<bool, 13> TermiosSerialLine::ListPresentPorts() {
+std::array<bool, 13> TermiosSerialLine::listPresentPorts() {
   return mapSource_().presentPorts();
 }
 
-std::string TermiosSerialLine::DevicePath(int number) const {
+std::string TermiosSerialLine::devicePath(int number) const {
   return mapSource_().devicePath(number);
 }
 
-bool TermiosSerialLine::OpenPort(int number) {
-  const std::string path = DevicePath(number);
-  return !path.empty() && OpenDevice(path);
+bool TermiosSerialLine::openPort(int number) {
+  const std::string path = devicePath(number);
+  return !path.empty() && openDevice(path);
 }
 
-bool TermiosSerialLine::OpenDevice(const std::string& path) {
-  ClosePort();
+bool TermiosSerialLine::openDevice(const std::string& path) {
+  closePort();
   char* resolved = realpath(path.c_str(), nullptr);
   if (resolved == nullptr) return false;
   const int fd = open(resolved, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -91,7 +91,7 @@ bool TermiosSerialLine::OpenDevice(const std::string& path) {
   return true;
 }
 
-void TermiosSerialLine::ClosePort() {
+void TermiosSerialLine::closePort() {
   if (fd_ < 0) return;
   // The exclusive mark outlives this descriptor while another holds the device open (the
   // simulator does), so lift it before leaving.
@@ -108,11 +108,11 @@ void TermiosSerialLine::setModemLine(int line, bool on) {
   ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line);  // fails on a pty; nothing relies on it
 }
 
-void TermiosSerialLine::SetDtr(bool on) {
+void TermiosSerialLine::setDtr(bool on) {
   setModemLine(TIOCM_DTR, on);
 }
 
-void TermiosSerialLine::SetRts(bool on) {
+void TermiosSerialLine::setRts(bool on) {
   setModemLine(TIOCM_RTS, on);
 }
 
@@ -121,7 +121,7 @@ void TermiosSerialLine::noteReadFailure(long result, int error) {
   if (result == 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR)) lost_ = true;
 }
 
-void TermiosSerialLine::DrainInput() {
+void TermiosSerialLine::drainInput() {
   if (fd_ < 0) return;
   std::uint8_t scratch[256];
   for (;;) {
@@ -132,7 +132,7 @@ void TermiosSerialLine::DrainInput() {
   }
 }
 
-int TermiosSerialLine::ReadByte() {
+int TermiosSerialLine::readByte() {
   if (fd_ < 0) return -1;
   std::uint8_t byte = 0;
   const ssize_t got = read(fd_, &byte, 1);
@@ -166,23 +166,23 @@ void TermiosSerialLine::writeAll(const std::uint8_t* bytes, std::size_t count) {
   tcdrain(fd_);
 }
 
-void TermiosSerialLine::WriteByte(std::uint8_t value) {
+void TermiosSerialLine::writeByte(std::uint8_t value) {
   writeAll(&value, 1);
 }
 
-void TermiosSerialLine::SendBlock(const std::uint8_t* bytes, std::size_t count) {
+void TermiosSerialLine::sendBlock(const std::uint8_t* bytes, std::size_t count) {
   writeAll(bytes, count);
 }
 
-void TermiosSerialLine::PreciseWait(std::int64_t microseconds) {
-  preciseWait(microseconds);
+void TermiosSerialLine::preciseWait(std::int64_t microseconds) {
+  platform::preciseWait(microseconds);
 }
 
-void TermiosSerialLine::Sleep(int milliseconds) {
+void TermiosSerialLine::sleep(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-int TermiosSerialLine::ReadDescriptor() const {
+int TermiosSerialLine::readDescriptor() const {
   return lost_ ? -1 : fd_;
 }
 

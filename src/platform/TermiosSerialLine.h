@@ -22,27 +22,27 @@ class TermiosSerialLine : public SerialLine {
   TermiosSerialLine(const TermiosSerialLine&) = delete;
   TermiosSerialLine& operator=(const TermiosSerialLine&) = delete;
 
-  std::array<bool, 13> ListPresentPorts() override;
-  bool OpenPort(int number) override;
+  std::array<bool, 13> listPresentPorts() override;
+  bool openPort(int number) override;
   // Opens a device by path, with the same settings and exclusion as OpenPort.
-  bool OpenDevice(const std::string& path);
-  void ClosePort() override;
-  bool IsOpen() const override { return fd_ >= 0; }
-  void SetDtr(bool on) override;
-  void SetRts(bool on) override;
-  void DrainInput() override;
-  int ReadByte() override;
-  void WriteByte(std::uint8_t value) override;
-  void SendBlock(const std::uint8_t* bytes, std::size_t count) override;
-  void PreciseWait(std::int64_t microseconds) override;
-  void Sleep(int milliseconds) override;
+  bool openDevice(const std::string& path);
+  void closePort() override;
+  bool isOpen() const override { return fd_ >= 0; }
+  void setDtr(bool on) override;
+  void setRts(bool on) override;
+  void drainInput() override;
+  int readByte() override;
+  void writeByte(std::uint8_t value) override;
+  void sendBlock(const std::uint8_t* bytes, std::size_t count) override;
+  void preciseWait(std::int64_t microseconds) override;
+  void sleep(int milliseconds) override;
   // -1 when closed, and once the device has gone (so that a waiter stops waking up for it).
-  int ReadDescriptor() const override;
+  int readDescriptor() const override;
 
   // The device path of COMn in the current map.
-  std::string DevicePath(int number) const;
+  std::string devicePath(int number) const;
   // True once the open device has gone away (unplugged adapter, simulator ended).
-  bool DeviceLost() const { return lost_; }
+  bool deviceLost() const { return lost_; }
 
  private:
   void setModemLine(int line, bool on);

@@ -98,9 +98,9 @@ Answer collect(platform::TermiosSerialLine& line, std::size_t count, millisecond
   const auto deadline = start + limit;
   while (answer.bytes.size() < count && Clock::now() < deadline) {
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    pollfd p{line.ReadDescriptor(), POLLIN, 0};
+    pollfd p{line.readDescriptor(), POLLIN, 0};
     poll(&p, 1, static_cast<int>(left.count()) + 1);
-    for (int b; (b = line.ReadByte()) >= 0;) {
+    for (int b; (b = line.readByte()) >= 0;) {
       answer.bytes.push_back(static_cast<std::uint8_t>(b));
       answer.lastAfter = Clock::now() - start;
     }
@@ -140,11 +140,11 @@ class DovoSim : public ::testing::Test {
   void start(std::vector<std::string> args) {
     sim_ = std::make_unique<Simulator>(std::move(args));
     ASSERT_FALSE(sim_->path().empty()) << "dovo-sim printed no port";
-    ASSERT_TRUE(line_.OpenDevice(sim_->path())) << sim_->path();
+    ASSERT_TRUE(line_.openDevice(sim_->path())) << sim_->path();
   }
   Answer ask(const Bytes& command, std::size_t count, milliseconds limit = milliseconds(300)) {
     const auto start = Clock::now();
-    line_.SendBlock(command.data(), command.size());
+    line_.sendBlock(command.data(), command.size());
     return collect(line_, count, limit, start);
   }
 
@@ -165,7 +165,7 @@ TEST_F(DovoSim, AnswersTheQueriesWithItsVersions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    line_.ClosePort();
+    line_.closePort();
     start(c.args);
     EXPECT_EQ(ask(kBootQuery, 1).bytes, c.boot);
     EXPECT_EQ(ask(kVersionQuery, c.version.size()).bytes, c.version);
@@ -174,9 +174,9 @@ TEST_F(DovoSim, AnswersTheQueriesWithItsVersions) {
 
 TEST_F(DovoSim, QueriesSentByteByByteAreAnsweredToo) {
   start({});
-  for (std::uint8_t b : kBootQuery) line_.WriteByte(b);
-  line_.WriteByte(0x07);
-  line_.WriteByte(0x00);
+  for (std::uint8_t b : kBootQuery) line_.writeByte(b);
+  line_.writeByte(0x07);
+  line_.writeByte(0x00);
   EXPECT_EQ(collect(line_, 4, milliseconds(300)).bytes, (Bytes{0x02, 0xF8, 0x03, 0x01}));
 }
 
@@ -224,7 +224,7 @@ TEST_F(DovoSim, InstantAcknowledgesAtOnceAndNoAckNever) {
   EXPECT_EQ(instant.bytes, Bytes{0xF1});
   EXPECT_LT(instant.lastAfter, milliseconds(50));
 
-  line_.ClosePort();
+  line_.closePort();
   start({"--no-ack"});
   EXPECT_TRUE(ask(fromHex(kShortFrame), 1, milliseconds(200)).bytes.empty());
   EXPECT_EQ(ask(kVersionQuery, 3).bytes, (Bytes{0xF8, 0x03, 0x01}));  // still answers queries
@@ -254,7 +254,7 @@ TEST_F(DovoSim, AMalformedCommandIsReportedNotAcknowledgedAndReadingResumes) {
   // Stray bytes before a command do not hide it.
   EXPECT_EQ(ask(fromHex("55AA07" + kShortFrame), 1).bytes, Bytes{0xF1});
   EXPECT_EQ(fileText(log), kShortFrame + "\n" + kShortFrame + "\n");
-  line_.ClosePort();
+  line_.closePort();
   sim_->stop();
   unlink(log.c_str());
 }
@@ -274,9 +274,9 @@ TEST_F(DovoSim, LinkNamesThePortWhileItRuns) {
   char target[256] = {};
   ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
   EXPECT_EQ(std::string(target), sim_->path());
-  ASSERT_TRUE(line_.OpenDevice(link));
+  ASSERT_TRUE(line_.openDevice(link));
   EXPECT_EQ(ask(kVersionQuery, 3).bytes, (Bytes{0xF8, 0x03, 0x01}));
-  line_.ClosePort();
+  line_.closePort();
   EXPECT_EQ(sim_->stop(), 0);
   struct stat st {};
   EXPECT_NE(lstat(link.c_str(), &st), 0);
@@ -284,12 +284,12 @@ TEST_F(DovoSim, LinkNamesThePortWhileItRuns) {
 
 TEST_F(DovoSim, AReopenedPortStartsClean) {
   start({});
-  line_.WriteByte(0x07);
-  line_.WriteByte(0x00);
+  line_.writeByte(0x07);
+  line_.writeByte(0x00);
   std::this_thread::sleep_for(milliseconds(20));  // the answer waits unread
-  line_.ClosePort();
-  ASSERT_TRUE(line_.OpenDevice(sim_->path()));
-  EXPECT_EQ(line_.ReadByte(), -1);
+  line_.closePort();
+  ASSERT_TRUE(line_.openDevice(sim_->path()));
+  EXPECT_EQ(line_.readByte(), -1);
   EXPECT_EQ(ask(kBootQuery, 1).bytes, Bytes{0x02});
 }
 
@@ -298,10 +298,10 @@ TEST_F(DovoSim, TwoModulesRunSideBySide) {
   Simulator b({"--no-app"});
   ASSERT_NE(a.path(), b.path());
   platform::TermiosSerialLine other{[] { return platform::PortMap{}; }};
-  ASSERT_TRUE(line_.OpenDevice(a.path()));
-  ASSERT_TRUE(other.OpenDevice(b.path()));
-  line_.SendBlock(kBootQuery.data(), kBootQuery.size());
-  other.SendBlock(kVersionQuery.data(), kVersionQuery.size());
+  ASSERT_TRUE(line_.openDevice(a.path()));
+  ASSERT_TRUE(other.openDevice(b.path()));
+  line_.sendBlock(kBootQuery.data(), kBootQuery.size());
+  other.sendBlock(kVersionQuery.data(), kVersionQuery.size());
   EXPECT_EQ(collect(line_, 1, milliseconds(300)).bytes, Bytes{0x03});
   EXPECT_EQ(collect(other, 4, milliseconds(300)).bytes, (Bytes{0xC0, 0xDE, 0xDD, 0x87}));
 }
@@ -310,9 +310,9 @@ TEST_F(DovoSim, AModuleThatEndsLeavesTheLineQuietNotHung) {
   start({});
   EXPECT_EQ(sim_->stop(), 0);
   const auto t0 = Clock::now();
-  line_.SendBlock(fromHex(kShortFrame).data(), 17);
+  line_.sendBlock(fromHex(kShortFrame).data(), 17);
   EXPECT_TRUE(collect(line_, 1, milliseconds(100)).bytes.empty());
-  EXPECT_TRUE(line_.DeviceLost());
+  EXPECT_TRUE(line_.deviceLost());
   EXPECT_LT(Clock::now() - t0, milliseconds(1000));
 }
 
@@ -329,12 +329,12 @@ TEST_F(DovoSim, APortLeftExclusiveByAVanishedClientIsFreedAgain) {
   start({});
   std::this_thread::sleep_for(milliseconds(1200));  // the simulator has looked at least once
   EXPECT_TRUE(markedExclusive(sim_->path())) << "a client holding the port keeps its mark";
-  line_.ClosePort();
+  line_.closePort();
   EXPECT_FALSE(markedExclusive(sim_->path()));
 
   if (fork() == 0) {
     platform::TermiosSerialLine crashing{[] { return platform::PortMap{}; }};
-    _exit(crashing.OpenDevice(sim_->path()) ? 0 : 1);  // leaves without closing the port
+    _exit(crashing.openDevice(sim_->path()) ? 0 : 1);  // leaves without closing the port
   }
   int status = 0;
   wait(&status);
@@ -345,7 +345,7 @@ TEST_F(DovoSim, APortLeftExclusiveByAVanishedClientIsFreedAgain) {
     std::this_thread::sleep_for(milliseconds(50));
   }
   EXPECT_FALSE(markedExclusive(sim_->path()));
-  EXPECT_TRUE(line_.OpenDevice(sim_->path()));
+  EXPECT_TRUE(line_.openDevice(sim_->path()));
 }
 
 TEST(DovoSimOptions, MistakesEndWithUsageAndStatusTwo) {

@@ -50,7 +50,7 @@ TEST(ModuleQueryE2eTest, PortThatCannotBeOpened) {
     map.paths[1] = sim.device();
     return map;
   });
-  ASSERT_TRUE(holder.OpenPort(1));
+  ASSERT_TRUE(holder.openPort(1));
   const std::string missing = scratchPath("no-such-device");
   for (const std::string& device : {sim.device(), missing}) {
     const CliRun run = runCli({"query", "--device", device});

@@ -83,11 +83,11 @@ TEST(SendCliE2eTest, PortHeldByAnotherOpener) {
     map.paths[1] = sim.device();
     return map;
   });
-  ASSERT_TRUE(holder.OpenPort(1));
+  ASSERT_TRUE(holder.openPort(1));
   const CliRun run = send(sim, {"--record", kDoor});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "This COM port can not be opened\n");
-  holder.ClosePort();
+  holder.closePort();
   EXPECT_EQ(send(sim, {"--record", kDoor}).exitCode, 0);  // free again
 }
 

@@ -71,12 +71,12 @@ class SerialLine : public ::testing::Test {
 };
 
 TEST_F(SerialLine, OpensAMappedPortRawAt115200WithoutFlowControl) {
-  EXPECT_FALSE(line.OpenPort(4));  // not mapped
-  EXPECT_FALSE(line.IsOpen());
-  ASSERT_TRUE(line.OpenPort(3));
-  EXPECT_TRUE(line.IsOpen());
+  EXPECT_FALSE(line.openPort(4));  // not mapped
+  EXPECT_FALSE(line.isOpen());
+  ASSERT_TRUE(line.openPort(3));
+  EXPECT_TRUE(line.isOpen());
   termios tio{};
-  ASSERT_EQ(tcgetattr(line.ReadDescriptor(), &tio), 0);
+  ASSERT_EQ(tcgetattr(line.readDescriptor(), &tio), 0);
   EXPECT_EQ(cfgetispeed(&tio), B115200);
   EXPECT_EQ(cfgetospeed(&tio), B115200);
   EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
@@ -85,13 +85,13 @@ TEST_F(SerialLine, OpensAMappedPortRawAt115200WithoutFlowControl) {
   EXPECT_EQ(tio.c_oflag & OPOST, 0u);
   EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), 0u);
   // A pty has no modem lines: switching them must not disturb the port.
-  line.SetDtr(true);
-  line.SetRts(true);
-  line.SetDtr(false);
-  EXPECT_TRUE(line.IsOpen());
-  line.ClosePort();
-  EXPECT_FALSE(line.IsOpen());
-  EXPECT_EQ(line.ReadDescriptor(), -1);
+  line.setDtr(true);
+  line.setRts(true);
+  line.setDtr(false);
+  EXPECT_TRUE(line.isOpen());
+  line.closePort();
+  EXPECT_FALSE(line.isOpen());
+  EXPECT_EQ(line.readDescriptor(), -1);
 }
 
 TEST_F(SerialLine, ListsOnlyMappedPortsWhoseDeviceExists) {
@@ -100,69 +100,69 @@ TEST_F(SerialLine, ListsOnlyMappedPortsWhoseDeviceExists) {
     map.paths[5] = "/dev/no-such-serial-device";
     return map;
   }};
-  const auto present = two.ListPresentPorts();
+  const auto present = two.listPresentPorts();
   for (int n = 0; n <= 12; ++n) EXPECT_EQ(present[n], n == 3) << "COM" << n;
-  EXPECT_EQ(two.DevicePath(5), "/dev/no-such-serial-device");
-  EXPECT_FALSE(two.OpenPort(5));
+  EXPECT_EQ(two.devicePath(5), "/dev/no-such-serial-device");
+  EXPECT_FALSE(two.openPort(5));
 }
 
 TEST_F(SerialLine, BytesWrittenArriveInOrder) {
-  ASSERT_TRUE(line.OpenPort(3));
-  line.WriteByte(0x07);
-  line.WriteByte(0x00);
+  ASSERT_TRUE(line.openPort(3));
+  line.writeByte(0x07);
+  line.writeByte(0x00);
   const std::vector<std::uint8_t> block = {0x0E, 0x02, 0x01, 0x01, 0x00, 0x0A, 0x20, 0xFF};
-  line.SendBlock(block.data(), block.size());
+  line.sendBlock(block.data(), block.size());
   std::vector<std::uint8_t> expected = {0x07, 0x00};
   expected.insert(expected.end(), block.begin(), block.end());
   EXPECT_EQ(device.received(), expected);
 }
 
 TEST_F(SerialLine, ReadByteGivesWhatCameAndMinusOneAtOnceWhenNothingWaits) {
-  EXPECT_EQ(line.ReadByte(), -1);  // closed
-  ASSERT_TRUE(line.OpenPort(3));
+  EXPECT_EQ(line.readByte(), -1);  // closed
+  ASSERT_TRUE(line.openPort(3));
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(line.ReadByte(), -1);
+  EXPECT_EQ(line.readByte(), -1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
   device.send({0xF8, 0x03, 0x00});
-  pollfd p{line.ReadDescriptor(), POLLIN, 0};
+  pollfd p{line.readDescriptor(), POLLIN, 0};
   ASSERT_EQ(poll(&p, 1, 1000), 1);  // the descriptor wakes a waiter
-  EXPECT_EQ(line.ReadByte(), 0xF8);
-  EXPECT_EQ(line.ReadByte(), 0x03);
-  EXPECT_EQ(line.ReadByte(), 0x00);  // a zero byte is a byte, not "nothing"
-  EXPECT_EQ(line.ReadByte(), -1);
-  EXPECT_FALSE(line.DeviceLost());
+  EXPECT_EQ(line.readByte(), 0xF8);
+  EXPECT_EQ(line.readByte(), 0x03);
+  EXPECT_EQ(line.readByte(), 0x00);  // a zero byte is a byte, not "nothing"
+  EXPECT_EQ(line.readByte(), -1);
+  EXPECT_FALSE(line.deviceLost());
 }
 
 TEST_F(SerialLine, DrainInputDiscardsEverythingWaiting) {
-  line.DrainInput();  // closed: nothing happens
-  ASSERT_TRUE(line.OpenPort(3));
+  line.drainInput();  // closed: nothing happens
+  ASSERT_TRUE(line.openPort(3));
   device.send(std::vector<std::uint8_t>(600, 0x55));
-  pollfd p{line.ReadDescriptor(), POLLIN, 0};
+  pollfd p{line.readDescriptor(), POLLIN, 0};
   ASSERT_EQ(poll(&p, 1, 1000), 1);
-  line.DrainInput();
-  EXPECT_EQ(line.ReadByte(), -1);
+  line.drainInput();
+  EXPECT_EQ(line.readByte(), -1);
   device.send({0xF1});
   ASSERT_EQ(poll(&p, 1, 1000), 1);
-  EXPECT_EQ(line.ReadByte(), 0xF1);
+  EXPECT_EQ(line.readByte(), 0xF1);
 }
 
 TEST_F(SerialLine, ASecondOpenerFailsByEitherNameUntilTheFirstCloses) {
-  ASSERT_TRUE(line.OpenPort(3));
+  ASSERT_TRUE(line.openPort(3));
   const std::string link = "/tmp/sorvan-serial-test-link-" + std::to_string(getpid());
   unlink(link.c_str());
   ASSERT_EQ(symlink(device.path().c_str(), link.c_str()), 0);
   TermiosSerialLine other{[] { return PortMap{}; }};
-  EXPECT_FALSE(other.OpenDevice(device.path()));
-  EXPECT_FALSE(other.OpenDevice(link));
-  EXPECT_FALSE(other.IsOpen());
+  EXPECT_FALSE(other.openDevice(device.path()));
+  EXPECT_FALSE(other.openDevice(link));
+  EXPECT_FALSE(other.isOpen());
   int exclusive = 0;  // a refused opener leaves the holder's exclusive mark alone
-  ASSERT_EQ(ioctl(line.ReadDescriptor(), TIOCGEXCL, &exclusive), 0);
+  ASSERT_EQ(ioctl(line.readDescriptor(), TIOCGEXCL, &exclusive), 0);
   EXPECT_EQ(exclusive, 1);
-  line.ClosePort();
-  EXPECT_TRUE(other.OpenDevice(link));
-  EXPECT_FALSE(line.OpenPort(3));  // now the other way round
-  other.ClosePort();
-  EXPECT_TRUE(line.OpenPort(3));
+  line.closePort();
+  EXPECT_TRUE(other.openDevice(link));
+  EXPECT_FALSE(line.openPort(3));  // now the other way round
+  other.closePort();
+  EXPECT_TRUE(line.openPort(3));
   unlink(link.c_str());
 }
 
@@ -171,29 +171,29 @@ TEST_F(SerialLine, RefusesWhatIsNoTerminal) {
   const int fd = mkstemp(file);
   ASSERT_GE(fd, 0);
   close(fd);
-  EXPECT_FALSE(line.OpenDevice(file));
-  EXPECT_FALSE(line.OpenDevice("/nonexistent/ttyUSB0"));
-  EXPECT_FALSE(line.OpenDevice(""));
-  EXPECT_FALSE(line.IsOpen());
+  EXPECT_FALSE(line.openDevice(file));
+  EXPECT_FALSE(line.openDevice("/nonexistent/ttyUSB0"));
+  EXPECT_FALSE(line.openDevice(""));
+  EXPECT_FALSE(line.isOpen());
   unlink(file);
 }
 
 TEST_F(SerialLine, AVanishedDeviceNeitherHangsNorCrashes) {
-  ASSERT_TRUE(line.OpenPort(3));
+  ASSERT_TRUE(line.openPort(3));
   device.vanish();
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(line.ReadByte(), -1);
-  EXPECT_TRUE(line.DeviceLost());
-  EXPECT_EQ(line.ReadDescriptor(), -1);  // a waiter no longer wakes on the dead descriptor
-  line.DrainInput();
-  line.WriteByte(0x07);
+  EXPECT_EQ(line.readByte(), -1);
+  EXPECT_TRUE(line.deviceLost());
+  EXPECT_EQ(line.readDescriptor(), -1);  // a waiter no longer wakes on the dead descriptor
+  line.drainInput();
+  line.writeByte(0x07);
   const std::vector<std::uint8_t> block(90, 0xAA);
-  line.SendBlock(block.data(), block.size());
-  line.SetDtr(false);
-  EXPECT_EQ(line.ReadByte(), -1);
+  line.sendBlock(block.data(), block.size());
+  line.setDtr(false);
+  EXPECT_EQ(line.readByte(), -1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  line.ClosePort();
-  EXPECT_FALSE(line.IsOpen());
+  line.closePort();
+  EXPECT_FALSE(line.isOpen());
 }
 
 }  // namespace

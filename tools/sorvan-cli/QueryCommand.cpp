@@ -30,7 +30,7 @@ int runQuery(const Args& args) {
   CliHost host;
   auto line = makeSerialLine(port);
   module::ModuleLink link(*line, host);
-  const std::string result = link.QueryModule(port.number());
+  const std::string result = link.queryModule(port.number());
   std::printf("%s\n", text::cp1252ToUtf8(result.substr(1)).c_str());
   return result[0] >= '6' ? 0 : 1;
 }

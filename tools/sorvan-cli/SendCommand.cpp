@@ -92,7 +92,7 @@ std::optional<std::string> findRecord(const std::string& path, const std::string
   const auto loaded = loadCatalogueFile(files, path, messages);
   if (!loaded) return std::nullopt;
   const std::string wanted = text::utf8ToCp1252(name);
-  const std::int32_t at = catalogue::FindCatalogueEntry(loaded->config.records, wanted);
+  const std::int32_t at = catalogue::findCatalogueEntry(loaded->config.records, wanted);
   if (at < 0) {
     messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
     return std::nullopt;
@@ -133,11 +133,11 @@ int transmit(const SendOptions& o, const std::string& record, CliHost& host) {
   module::ModuleSession session(link, host, flags, [&o] { return o.port.number(); });
   int result = 0;
   for (std::int64_t n = 0; n < o.repeat; ++n) {
-    if (n > 0 && o.intervalMs > 0) line->PreciseWait(o.intervalMs * 1000);
-    result = session.SendFrameRecord(record, timing.bitStringLength, timing.settleIndex);
+    if (n > 0 && o.intervalMs > 0) line->preciseWait(o.intervalMs * 1000);
+    result = session.sendframerecord(record, timing.bitStringLength, timing.settleIndex);
     if (result != 0) break;
   }
-  if (link.linkOpen()) session.Disconnect();
+  if (link.linkOpen()) session.disconnect();
   return result == 0 ? 0 : 1;
 }
 

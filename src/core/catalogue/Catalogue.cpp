@@ -50,7 +50,7 @@ bool Catalogue::moveDown(std::size_t position) {
 }
 
 std::int32_t Catalogue::find(std::string_view name) const {
-  return FindCatalogueEntry(records_, name);
+  return findCatalogueEntry(records_, name);
 }
 
 }  // namespace sorvan::catalogue

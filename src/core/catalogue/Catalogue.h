@@ -30,7 +30,7 @@ class Catalogue {
   // Exchange with the neighbour; false (nothing changes) at the ends or out of range.
   bool moveUp(std::size_t position);
   bool moveDown(std::size_t position);
-  // FindCatalogueEntry over these records.
+  // findCatalogueEntry over these records.
   std::int32_t find(std::string_view name) const;
 
  private:

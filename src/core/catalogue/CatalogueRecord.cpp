@@ -46,7 +46,7 @@ std::string scriptBody(std::span<const std::string> lines) {
   return body;
 }
 
-std::string BuildScriptRecord(std::string_view name, std::span<const std::string> lines) {
+std::string buildScriptRecord(std::string_view name, std::span<const std::string> lines) {
   std::string record = "S:";
   record += name;
   record += kMarker1;
@@ -85,7 +85,7 @@ std::vector<std::string> scriptLines(std::string_view body) {
   return lines;
 }
 
-std::int32_t FindCatalogueEntry(std::span<const std::string> records, std::string_view name) {
+std::int32_t findCatalogueEntry(std::span<const std::string> records, std::string_view name) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (entryName(records[i]) == name) return static_cast<std::int32_t>(i);
   }

@@ -39,7 +39,7 @@ std::string copyRecord(std::string_view source);
 // Every line followed by the byte 0xB6, the last one too; no lines give an empty body.
 std::string scriptBody(std::span<const std::string> lines);
 // "S:" + name + "!1!" + body + "!2!".
-std::string BuildScriptRecord(std::string_view name, std::span<const std::string> lines);
+std::string buildScriptRecord(std::string_view name, std::span<const std::string> lines);
 // The body of a script record (between "!1!" and "!2!"; empty without "!2!").
 std::string scriptBodyOf(std::string_view record);
 // The body as the script panel shows it: every 0xB6 replaced by CR LF.
@@ -49,6 +49,6 @@ std::string scriptText(std::string_view body);
 std::vector<std::string> scriptLines(std::string_view body);
 
 // 0-based position of the first record whose name equals `name` exactly, or -1.
-std::int32_t FindCatalogueEntry(std::span<const std::string> records, std::string_view name);
+std::int32_t findCatalogueEntry(std::span<const std::string> records, std::string_view name);
 
 }  // namespace sorvan::catalogue

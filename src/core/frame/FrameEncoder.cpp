@@ -84,7 +84,7 @@ bool readValue(char basis, Field& field, std::string& message) {
     message = "Value is not a number: " + shown(field.text);
     return false;
   }
-  field.binary = ToBinaryText(*v);
+  field.binary = toBinaryText(*v);
   return true;
 }
 
@@ -173,7 +173,7 @@ EncodeResult failure(std::string message) {
 
 }  // namespace
 
-std::string ToBinaryText(std::int64_t value) {
+std::string toBinaryText(std::int64_t value) {
   if (value <= 0) return {};
   const auto bits = static_cast<std::uint64_t>(value);
   const int width = std::bit_width(bits);
@@ -184,7 +184,7 @@ std::string ToBinaryText(std::int64_t value) {
   return digits;
 }
 
-std::string BitsToHex(std::string_view bits) {
+std::string bitsToHex(std::string_view bits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string hex;
   hex.reserve(bits.size() / 4 + 1);
@@ -228,7 +228,7 @@ EncodeResult encodeFrame(std::string_view content, std::string_view bitItemText,
   }
   std::string padded = out.bits();
   padded.append((8 - padded.size() % 8) % 8, '0');
-  r.frameHex = BitsToHex(padded);
+  r.frameHex = bitsToHex(padded);
   r.bitString = out.bits();
   r.durationText = *duration;
   r.ok = true;

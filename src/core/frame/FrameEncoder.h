@@ -34,10 +34,10 @@ struct EncodeResult {
 EncodeResult encodeFrame(std::string_view content, std::string_view bitItemText, int settleIndex);
 
 // Binary digits of `value`, most significant first, no leading zeros; empty for 0 and below.
-std::string ToBinaryText(std::int64_t value);
+std::string toBinaryText(std::int64_t value);
 
 // One upper-case hex digit per group of four characters ("1010" -> 'A'). A character other
 // than '0' counts as a set bit. A trailing group shorter than four is padded with '0'.
-std::string BitsToHex(std::string_view bits);
+std::string bitsToHex(std::string_view bits);
 
 }  // namespace sorvan::frame

@@ -19,14 +19,14 @@ constexpr std::array<std::uint8_t, 7> kBootQuery{0xF5, 0xB2, 0x00, 0x00, 0x00, 0
 using Slots = std::array<int, 4>;
 
 void writeVersionQuery(SerialLine& line) {
-  line.WriteByte(0x07);
-  line.WriteByte(0x00);
+  line.writeByte(0x07);
+  line.writeByte(0x00);
 }
 
 int pollBootByte(SerialLine& line) {
   for (int i = 0; i < kBootAnswerPolls; ++i) {
-    line.Sleep(kQueryPollMs);
-    const int b = line.ReadByte();
+    line.sleep(kQueryPollMs);
+    const int b = line.readByte();
     if (b >= 0) return b;
   }
   return -1;
@@ -38,8 +38,8 @@ Slots collectVersionAnswer(SerialLine& line) {
   std::size_t position = 0;
   std::size_t expected = 3;
   for (int i = 0; i < kVersionAnswerPolls; ++i) {
-    line.Sleep(kQueryPollMs);
-    slots[position] = line.ReadByte();
+    line.sleep(kQueryPollMs);
+    slots[position] = line.readByte();
     if (slots[position] < 0) continue;
     ++position;
     if (position < expected) continue;
@@ -69,70 +69,70 @@ std::string describeAnswer(const std::string& bootText, const Slots& slots) {
 ModuleLink::ModuleLink(SerialLine& line, MessageSink& messages)
     : line_(line), messages_(messages) {}
 
-void ModuleLink::ListPresentPorts() {
-  portPresent_ = line_.ListPresentPorts();
+void ModuleLink::listPresentPorts() {
+  portPresent_ = line_.listPresentPorts();
 }
 
-void ModuleLink::ConnectModule(int port) {
+void ModuleLink::connectModule(int port) {
   if (port == 0) {
     messages_.showMessage("You must choose a port COM", "Error");
     return;
   }
-  if (!line_.OpenPort(port)) {
+  if (!line_.openPort(port)) {
     messages_.showMessage("This COM port can not be opened", "Error");
     linkOpen_ = false;
     return;
   }
-  line_.SetDtr(true);
-  line_.SetRts(true);
+  line_.setDtr(true);
+  line_.setRts(true);
   linkOpen_ = true;
-  line_.PreciseWait(kStartUpWaitUs);
-  line_.DrainInput();
-  if (!CheckFirmware(0, 0)) return;
-  line_.DrainInput();
+  line_.preciseWait(kStartUpWaitUs);
+  line_.drainInput();
+  if (!checkFirmware(0, 0)) return;
+  line_.drainInput();
 }
 
-void ModuleLink::DisconnectModule() {
-  if (line_.IsOpen()) {
-    line_.SetDtr(false);
-    line_.SetRts(false);
-    line_.PreciseWait(kStartUpWaitUs);
-    line_.ClosePort();
+void ModuleLink::disconnectModule() {
+  if (line_.isOpen()) {
+    line_.setDtr(false);
+    line_.setRts(false);
+    line_.preciseWait(kStartUpWaitUs);
+    line_.closePort();
   }
   linkOpen_ = false;
 }
 
-bool ModuleLink::CheckFirmware(int major, int minor) {
+bool ModuleLink::checkFirmware(int major, int minor) {
   writeVersionQuery(line_);
-  line_.PreciseWait(kVersionAnswerWaitUs);
-  line_.ReadByte();  // F8, not looked at
-  const int r1 = line_.ReadByte();
-  const int r2 = line_.ReadByte();
+  line_.preciseWait(kVersionAnswerWaitUs);
+  line_.readByte();  // F8, not looked at
+  const int r1 = line_.readByte();
+  const int r2 = line_.readByte();
   const int version = r1 * 256 + r2;
   if (version < 0) {
     messages_.showMessage("No response from Dovo module");
-    DisconnectModule();
+    disconnectModule();
     return false;
   }
   if (version < major * 256 + minor) {
     messages_.showMessage(
         "You must update Dovo module firmware before use this program.\nVersion must be >= " +
         std::to_string(major) + "." + std::to_string(minor));
-    DisconnectModule();
+    disconnectModule();
     return false;
   }
   return true;
 }
 
-std::string ModuleLink::QueryModule(int port) {
+std::string ModuleLink::queryModule(int port) {
   // The one port is taken by an open link: querying would have to close it under the link.
-  if (linkOpen_ || line_.IsOpen()) return "0COM port error";
-  if (!line_.OpenPort(port)) return "0COM port error";
-  line_.SetDtr(true);
-  line_.SetRts(true);
-  line_.PreciseWait(kStartUpWaitUs);
-  line_.DrainInput();
-  for (std::uint8_t b : kBootQuery) line_.WriteByte(b);
+  if (linkOpen_ || line_.isOpen()) return "0COM port error";
+  if (!line_.openPort(port)) return "0COM port error";
+  line_.setDtr(true);
+  line_.setRts(true);
+  line_.preciseWait(kStartUpWaitUs);
+  line_.drainInput();
+  for (std::uint8_t b : kBootQuery) line_.writeByte(b);
   std::string result;
   const int boot = pollBootByte(line_);
   if (boot < 0) {
@@ -141,7 +141,7 @@ std::string ModuleLink::QueryModule(int port) {
     writeVersionQuery(line_);
     result = describeAnswer("Boot v" + std::to_string(boot), collectVersionAnswer(line_));
   }
-  line_.ClosePort();
+  line_.closePort();
   return result;
 }
 

@@ -24,21 +24,21 @@ class ModuleLink {
   const std::array<bool, 13>& portPresent() const { return portPresent_; }
   SerialLine& line() { return line_; }
 
-  void ListPresentPorts();
+  void listPresentPorts();
 
   // Opens COM`port` (0: none chosen), switches DTR and RTS on and checks that a module
   // answers the version query. Tells the user why when the link stays closed.
-  void ConnectModule(int port);
+  void connectModule(int port);
   // Switches the lines off, waits 300 ms and closes the port when one is open.
-  void DisconnectModule();
+  void disconnectModule();
   // True when the module's application version is at least major.minor; otherwise the user
   // has been told and the link is closed.
-  bool CheckFirmware(int major, int minor);
+  bool checkFirmware(int major, int minor);
 
   // What the module on COM`port` answers: a digit (6 or more: a module answered) and the
   // text for the user, e.g. "7Boot v2 - Appli v3.1", "1No response", "0COM port error".
   // Opens and closes the port itself; never call it while the link is open.
-  std::string QueryModule(int port);
+  std::string queryModule(int port);
 
  private:
   SerialLine& line_;

@@ -28,11 +28,11 @@ ModuleSession::ModuleSession(ModuleLink& link, Host& host, RunFlags& flags, Port
         return SteadyClock::now();
       }) {}
 
-void ModuleSession::Connect() {
-  link_.ConnectModule(selectedPort_ ? selectedPort_() : 0);
+void ModuleSession::connect() {
+  link_.connectModule(selectedPort_ ? selectedPort_() : 0);
   if (link_.linkOpen()) {
-    if (!link_.CheckFirmware(3, 0)) {
-      Disconnect();
+    if (!link_.checkFirmware(3, 0)) {
+      disconnect();
       return;
     }
     notifyLink(true);
@@ -40,16 +40,16 @@ void ModuleSession::Connect() {
   host_.repaintStatus();
 }
 
-void ModuleSession::Disconnect() {
-  link_.DisconnectModule();
+void ModuleSession::disconnect() {
+  link_.disconnectModule();
   notifyLink(false);
   host_.repaintStatus();
 }
 
-int ModuleSession::SendFrameRecord(const std::string& record, int bitStringLength,
+int ModuleSession::sendframerecord(const std::string& record, int bitStringLength,
                                    int settleIndex) {
   if (!link_.linkOpen()) {
-    Connect();
+    connect();
     if (!link_.linkOpen()) return 1;
   }
   const auto command = commandBytesFromRecord(record);
@@ -59,8 +59,8 @@ int ModuleSession::SendFrameRecord(const std::string& record, int bitStringLengt
   }
   flags_.sending = true;
   SerialLine& line = link_.line();
-  line.DrainInput();
-  line.SendBlock(command->data(), command->size());
+  line.drainInput();
+  line.sendBlock(command->data(), command->size());
   host_.setStatus(2, "Sending...");
   host_.repaintStatus();
   const int timeLimit = acknowledgementTimeLimit(*command, bitStringLength, settleIndex);
@@ -70,9 +70,9 @@ int ModuleSession::SendFrameRecord(const std::string& record, int bitStringLengt
     host_.setStatus(2, "OK.");
     host_.repaintStatus();
     if (flags_.stopRequested) {
-      line.SetDtr(false);
-      line.PreciseWait(kStopPulseUs);
-      line.SetDtr(true);
+      line.setDtr(false);
+      line.preciseWait(kStopPulseUs);
+      line.setDtr(true);
     }
     flags_.sending = false;
     return 0;
@@ -80,7 +80,7 @@ int ModuleSession::SendFrameRecord(const std::string& record, int bitStringLengt
   host_.setStatus(2, "Error");
   host_.repaintStatus();
   host_.showMessage("No response from module");
-  Disconnect();
+  disconnect();
   flags_.sending = false;
   return 1;
 }
@@ -89,10 +89,10 @@ ModuleSession::AckWait ModuleSession::waitForAcknowledgement(int timeLimitSecond
   SerialLine& line = link_.line();
   const auto deadline = clock_() + std::chrono::seconds(timeLimitSeconds) + kDeadlineMargin;
   for (;;) {
-    host_.pumpEvents(std::min(deadline, clock_() + kPumpSlice), line.ReadDescriptor());
+    host_.pumpEvents(std::min(deadline, clock_() + kPumpSlice), line.readDescriptor());
     if (flags_.stopRequested) return AckWait::Stopped;
     // Whatever else arrives is read and dropped.
-    for (int b = line.ReadByte(); b >= 0; b = line.ReadByte()) {
+    for (int b = line.readByte(); b >= 0; b = line.readByte()) {
       if (b == kAcknowledgement) return AckWait::Acknowledged;
     }
     if (clock_() >= deadline) return AckWait::TimedOut;

@@ -30,8 +30,8 @@ class ModuleSession {
   ModuleLink& link() { return link_; }
 
   // Opens the link on the chosen port and requires firmware 3.0 or later.
-  void Connect();
-  void Disconnect();
+  void connect();
+  void disconnect();
 
   // Transmits the frame command of a catalogue record (the whole record text) and waits for
   // the module's acknowledgement, letting host events run. `bitStringLength` is the length
@@ -39,7 +39,7 @@ class ModuleSession {
   // is computed from: the module gets T whole seconds, and the wait ends T + 0.5 s after the
   // command left, on the steady clock. Returns 0 when acknowledged or stopped, 1 on any
   // failure (reported).
-  int SendFrameRecord(const std::string& record, int bitStringLength, int settleIndex);
+  int sendframerecord(const std::string& record, int bitStringLength, int settleIndex);
 
  private:
   enum class AckWait { Acknowledged, Stopped, TimedOut };

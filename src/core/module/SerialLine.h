@@ -13,28 +13,28 @@ class SerialLine {
   virtual ~SerialLine() = default;
 
   // Marks which of COM1..COM12 exist; index 0 is unused.
-  virtual std::array<bool, 13> ListPresentPorts() = 0;
+  virtual std::array<bool, 13> listPresentPorts() = 0;
   // Opens COM`number` exclusively at 115200 8N1, no flow control, DTR and RTS off, reads that
   // never wait. False when the port cannot be opened. No port may be open already.
-  virtual bool OpenPort(int number) = 0;
-  virtual void ClosePort() = 0;
-  virtual bool IsOpen() const = 0;
-  virtual void SetDtr(bool on) = 0;
-  virtual void SetRts(bool on) = 0;
+  virtual bool openPort(int number) = 0;
+  virtual void closePort() = 0;
+  virtual bool isOpen() const = 0;
+  virtual void setDtr(bool on) = 0;
+  virtual void setRts(bool on) = 0;
   // Reads and discards whatever waits in the input.
-  virtual void DrainInput() = 0;
+  virtual void drainInput() = 0;
   // The next received byte 0..255, or -1 when none waits or no port is open. Never waits.
-  virtual int ReadByte() = 0;
+  virtual int readByte() = 0;
   // Writes one byte and returns once it has left.
-  virtual void WriteByte(std::uint8_t value) = 0;
+  virtual void writeByte(std::uint8_t value) = 0;
   // Writes a block in one go and returns once its last byte has left the transmitter.
-  virtual void SendBlock(const std::uint8_t* bytes, std::size_t count) = 0;
+  virtual void sendBlock(const std::uint8_t* bytes, std::size_t count) = 0;
   // Waits the given number of microseconds precisely; processes no events.
-  virtual void PreciseWait(std::int64_t microseconds) = 0;
+  virtual void preciseWait(std::int64_t microseconds) = 0;
   // A plain sleep of about `milliseconds`, for the module query's polling.
-  virtual void Sleep(int milliseconds) = 0;
+  virtual void sleep(int milliseconds) = 0;
   // A descriptor that becomes readable when input arrives, or -1 (closed port, test double).
-  virtual int ReadDescriptor() const = 0;
+  virtual int readDescriptor() const = 0;
 };
 
 }  // namespace sorvan

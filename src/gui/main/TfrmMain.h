@@ -77,7 +77,7 @@ class TfrmMain : public QMainWindow {
   void ShowFrameEntry();
   void ShowScriptEntry();
   std::string BuildFrameRecord();
-  std::string BuildScriptRecord();
+  std::string buildScriptRecord();
   int LoadConfigFile(const std::string& path);
   void SaveConfigFile(const std::string& path);
   void SaveLastConfiguration();

@@ -36,19 +36,19 @@ void TfrmMain::linkChanged(bool open) {
 
 void TfrmMain::Connect() {
   if (frmHardware == nullptr) return;
-  session().Connect();
+  session().connect();
 }
 
 void TfrmMain::Disconnect() {
   if (frmHardware == nullptr) return;
-  session().Disconnect();
+  session().disconnect();
 }
 
 int TfrmMain::SendFrameRecord(const std::string& record) {
   if (frmHardware == nullptr) return 1;
   const int bitStringLength = static_cast<int>(txtCodage->text().size());
   const int settleIndex = std::max(0, cboSettle->currentIndex());
-  return session().SendFrameRecord(record, bitStringLength, settleIndex);
+  return session().sendframerecord(record, bitStringLength, settleIndex);
 }
 
 void TfrmMain::mnuConDecClick() {

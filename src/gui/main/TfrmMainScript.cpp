@@ -87,10 +87,10 @@ void TfrmMain::ShowScriptEntry() {
   txtScript->setPlainText(toQt(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-std::string TfrmMain::BuildScriptRecord() {
+std::string TfrmMain::buildScriptRecord() {
   QString name = txtNomScript->text();
   name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return sorvan::catalogue::BuildScriptRecord(fromQt(name), memoLines(txtScript->toPlainText()));
+  return sorvan::catalogue::buildScriptRecord(fromQt(name), memoLines(txtScript->toPlainText()));
 }
 
 void TfrmMain::EnterScriptEdit() {
@@ -110,7 +110,7 @@ void TfrmMain::butEnregistrerScriptClick() {
     txtScript->setPlainText(frmEditeur->txtMemo()->toPlainText());
   }
   const int index = selectedIndex();
-  if (index >= 0) setRecordAt(index, BuildScriptRecord());
+  if (index >= 0) setRecordAt(index, buildScriptRecord());
   LeaveScriptEdit();
   if (frmEditeur != nullptr) frmEditeur->hide();
 }

@@ -54,7 +54,7 @@ void TfrmHardware::butFindClick() {
   if (searching_ || link_->linkOpen()) return;
   searchAbandoned_ = false;
   const BusyCursor busy;
-  link_->ListPresentPorts();
+  link_->listPresentPorts();
   const auto present = link_->portPresent();
   const SearchScope search(searching_, butFind);
   uncheckAllPorts();
@@ -69,7 +69,7 @@ void TfrmHardware::butFindClick() {
     if (!present[port]) continue;
     lblCOM[port]->setText("...");  // shows which port is being tried
     letEventsRun();
-    const std::string result = link_->QueryModule(port);
+    const std::string result = link_->queryModule(port);
     setPortLabel(port, result);
     if (moduleAnswered(result)) chkCOM[port]->setEnabled(true);
     letEventsRun();
@@ -82,5 +82,5 @@ void TfrmHardware::chkCOMxMouseDown(int port) {
   lblCOM[port]->setText("...");
   letEventsRun();
   QThread::msleep(100);
-  setPortLabel(port, link_->QueryModule(port));
+  setPortLabel(port, link_->queryModule(port));
 }

@@ -66,20 +66,20 @@ TEST(CatalogueRecord, CopyDiffersFromItsSourceOnlyInTheName) {
 
 TEST(CatalogueRecord, ScriptBodyEndsEveryLineWithThePilcrow) {
   const std::vector<std::string> lines = {"Delayms 100", "V1 = 5"};
-  const std::string record = BuildScriptRecord("Beep", lines);
+  const std::string record = buildScriptRecord("Beep", lines);
   EXPECT_EQ(record, "S:Beep!1!Delayms 100\xB6V1 = 5\xB6!2!");
   EXPECT_EQ(scriptText(scriptBodyOf(record)), "Delayms 100\r\nV1 = 5\r\n");
   EXPECT_EQ(scriptLines(scriptBodyOf(record)), lines);
 
-  EXPECT_EQ(BuildScriptRecord("Empty", {}), "S:Empty!1!!2!");
+  EXPECT_EQ(buildScriptRecord("Empty", {}), "S:Empty!1!!2!");
   EXPECT_EQ(scriptText(scriptBodyOf("S:Empty!1!!2!")), "");
   // An empty line is kept as a line of its own.
-  EXPECT_EQ(BuildScriptRecord("E", std::vector<std::string>{"", "x"}), "S:E!1!\xB6x\xB6!2!");
+  EXPECT_EQ(buildScriptRecord("E", std::vector<std::string>{"", "x"}), "S:E!1!\xB6x\xB6!2!");
 }
 
 TEST(CatalogueRecord, ScriptBodyReadBack) {
   // A line holding the byte 0xB6 comes back as two lines.
-  const std::string record = BuildScriptRecord("P", std::vector<std::string>{"a\xB6"
+  const std::string record = buildScriptRecord("P", std::vector<std::string>{"a\xB6"
                                                                              "b"});
   EXPECT_EQ(scriptLines(scriptBodyOf(record)), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(scriptText(scriptBodyOf(record)), "a\r\nb\r\n");
@@ -89,19 +89,19 @@ TEST(CatalogueRecord, ScriptBodyReadBack) {
   EXPECT_EQ(scriptText("Print 1\xB6tail"), "Print 1\r\ntail");
 }
 
-TEST(CatalogueRecord, FindCatalogueEntryIsExactAndFindsTheFirst) {
+TEST(CatalogueRecord, FindEntryIsExactAndFindsTheFirst) {
   const std::vector<std::string> records = {"S:Door!1!!2!", kDoor, "T:door!1!!2!!3!0!4!?!5!",
                                             "T:Do!1!or!2!", "T:Door !1!!2!"};
-  EXPECT_EQ(FindCatalogueEntry(records, "Door"), 0);  // kind not looked at, first wins
-  EXPECT_EQ(FindCatalogueEntry(records, "door"), 2);  // case-sensitive
-  EXPECT_EQ(FindCatalogueEntry(records, "Do"), 3);
-  EXPECT_EQ(FindCatalogueEntry(records, "Door "), 4);
-  EXPECT_EQ(FindCatalogueEntry(records, "Dor"), -1);
-  EXPECT_EQ(FindCatalogueEntry({}, "Door"), -1);
+  EXPECT_EQ(findCatalogueEntry(records, "Door"), 0);  // kind not looked at, first wins
+  EXPECT_EQ(findCatalogueEntry(records, "door"), 2);  // case-sensitive
+  EXPECT_EQ(findCatalogueEntry(records, "Do"), 3);
+  EXPECT_EQ(findCatalogueEntry(records, "Door "), 4);
+  EXPECT_EQ(findCatalogueEntry(records, "Dor"), -1);
+  EXPECT_EQ(findCatalogueEntry({}, "Door"), -1);
   // Malformed rows never crash a lookup.
   const std::vector<std::string> odd = {"", "T", "T:NoMarker", "S:x!1!"};
-  EXPECT_EQ(FindCatalogueEntry(odd, "x"), 3);
-  EXPECT_EQ(FindCatalogueEntry(odd, "NoMarker"), -1);
+  EXPECT_EQ(findCatalogueEntry(odd, "x"), 3);
+  EXPECT_EQ(findCatalogueEntry(odd, "NoMarker"), -1);
 }
 
 TEST(Catalogue, EditingOperationsKeepOrderAndRefuseEmptyRecords) {

@@ -197,15 +197,15 @@ TEST(FrameEncoder, NoBitDurationIsRefused) {
 }
 
 TEST(FrameEncoder, BinaryTextAndHexPacking) {
-  EXPECT_EQ(ToBinaryText(0), "");
-  EXPECT_EQ(ToBinaryText(-5), "");
-  EXPECT_EQ(ToBinaryText(1), "1");
-  EXPECT_EQ(ToBinaryText(172), "10101100");
-  EXPECT_EQ(ToBinaryText(INT64_MAX), std::string(63, '1'));
-  EXPECT_EQ(BitsToHex("0000000110011010"), "019A");
-  EXPECT_EQ(BitsToHex("1011110011011110"), "BCDE");
-  EXPECT_EQ(BitsToHex("11111111"), "FF");
-  EXPECT_EQ(BitsToHex(""), "");
+  EXPECT_EQ(toBinaryText(0), "");
+  EXPECT_EQ(toBinaryText(-5), "");
+  EXPECT_EQ(toBinaryText(1), "1");
+  EXPECT_EQ(toBinaryText(172), "10101100");
+  EXPECT_EQ(toBinaryText(INT64_MAX), std::string(63, '1'));
+  EXPECT_EQ(bitsToHex("0000000110011010"), "019A");
+  EXPECT_EQ(bitsToHex("1011110011011110"), "BCDE");
+  EXPECT_EQ(bitsToHex("11111111"), "FF");
+  EXPECT_EQ(bitsToHex(""), "");
 }
 
 }  // namespace

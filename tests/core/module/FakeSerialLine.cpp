@@ -36,13 +36,13 @@ std::vector<std::string> FakeSerialLine::logFrom(const std::string& start) const
   return {it, log.end()};
 }
 
-std::array<bool, 13> FakeSerialLine::ListPresentPorts() {
+std::array<bool, 13> FakeSerialLine::listPresentPorts() {
   std::array<bool, 13> ports{};
   for (int p : present) ports[p] = true;
   return ports;
 }
 
-bool FakeSerialLine::OpenPort(int number) {
+bool FakeSerialLine::openPort(int number) {
   log.push_back("open " + std::to_string(number));
   if (open_ || !openable.count(number)) return false;
   open_ = true;
@@ -52,40 +52,40 @@ bool FakeSerialLine::OpenPort(int number) {
   return true;
 }
 
-void FakeSerialLine::ClosePort() {
+void FakeSerialLine::closePort() {
   log.push_back("close");
   open_ = false;
 }
 
-void FakeSerialLine::SetDtr(bool on) {
+void FakeSerialLine::setDtr(bool on) {
   log.push_back(on ? "dtr 1" : "dtr 0");
   dtr = on;
 }
 
-void FakeSerialLine::SetRts(bool on) {
+void FakeSerialLine::setRts(bool on) {
   log.push_back(on ? "rts 1" : "rts 0");
   rts = on;
 }
 
-void FakeSerialLine::DrainInput() {
+void FakeSerialLine::drainInput() {
   log.push_back("drain");
   while (!input_.empty() && input_.front().at <= clock_.us) input_.pop_front();
 }
 
-int FakeSerialLine::ReadByte() {
+int FakeSerialLine::readByte() {
   if (!open_ || input_.empty() || input_.front().at > clock_.us) return -1;
   const int b = input_.front().value;
   input_.pop_front();
   return b;
 }
 
-void FakeSerialLine::WriteByte(std::uint8_t value) {
+void FakeSerialLine::writeByte(std::uint8_t value) {
   log.push_back("write " + hex(&value, 1));
   pending_.push_back(value);
   answerCommands();
 }
 
-void FakeSerialLine::SendBlock(const std::uint8_t* bytes, std::size_t count) {
+void FakeSerialLine::sendBlock(const std::uint8_t* bytes, std::size_t count) {
   log.push_back("block " + hex(bytes, count));
   frames.emplace_back(bytes, bytes + count);
   if (module.unplugOnFrame) {
@@ -95,12 +95,12 @@ void FakeSerialLine::SendBlock(const std::uint8_t* bytes, std::size_t count) {
   if (module.ackDelayUs) feed({0xF1}, *module.ackDelayUs);
 }
 
-void FakeSerialLine::PreciseWait(std::int64_t microseconds) {
+void FakeSerialLine::preciseWait(std::int64_t microseconds) {
   log.push_back("wait " + std::to_string(microseconds));
   clock_.us += microseconds;
 }
 
-void FakeSerialLine::Sleep(int milliseconds) {
+void FakeSerialLine::sleep(int milliseconds) {
   log.push_back("sleep " + std::to_string(milliseconds));
   clock_.us += milliseconds * 1000;
 }

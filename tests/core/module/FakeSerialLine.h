@@ -56,19 +56,19 @@ class FakeSerialLine : public SerialLine {
   // The log from the first entry equal to `start` on (empty when absent).
   std::vector<std::string> logFrom(const std::string& start) const;
 
-  std::array<bool, 13> ListPresentPorts() override;
-  bool OpenPort(int number) override;
-  void ClosePort() override;
-  bool IsOpen() const override { return open_; }
-  void SetDtr(bool on) override;
-  void SetRts(bool on) override;
-  void DrainInput() override;
-  int ReadByte() override;
-  void WriteByte(std::uint8_t value) override;
-  void SendBlock(const std::uint8_t* bytes, std::size_t count) override;
-  void PreciseWait(std::int64_t microseconds) override;
-  void Sleep(int milliseconds) override;
-  int ReadDescriptor() const override { return -1; }
+  std::array<bool, 13> listPresentPorts() override;
+  bool openPort(int number) override;
+  void closePort() override;
+  bool isOpen() const override { return open_; }
+  void setDtr(bool on) override;
+  void setRts(bool on) override;
+  void drainInput() override;
+  int readByte() override;
+  void writeByte(std::uint8_t value) override;
+  void sendBlock(const std::uint8_t* bytes, std::size_t count) override;
+  void preciseWait(std::int64_t microseconds) override;
+  void sleep(int milliseconds) override;
+  int readDescriptor() const override { return -1; }
 
  private:
   struct Arrival {

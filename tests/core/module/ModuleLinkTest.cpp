@@ -25,7 +25,7 @@ struct LinkFixture : ::testing::Test {
 using ModuleLinkTest = LinkFixture;
 
 TEST_F(ModuleLinkTest, ConnectOpensWithLinesOnAndChecksPresence) {
-  link.ConnectModule(2);
+  link.connectModule(2);
   EXPECT_TRUE(link.linkOpen());
   EXPECT_TRUE(line.dtr && line.rts);
   EXPECT_THAT(line.log, ElementsAre("open 2", "dtr 1", "rts 1", "wait 300000", "drain", "write 07",
@@ -50,7 +50,7 @@ TEST_F(ModuleLinkTest, ConnectRefusals) {
     FakeHost h{clk, l};
     ModuleLink ml{l, h};
     l.openable = c.openable;
-    ml.ConnectModule(c.port);
+    ml.connectModule(c.port);
     EXPECT_FALSE(ml.linkOpen()) << c.port;
     EXPECT_EQ(l.log, c.wire) << c.port;
     EXPECT_THAT(h.messages, ElementsAre(FakeHost::Message{c.message, "Error"})) << c.port;
@@ -59,9 +59,9 @@ TEST_F(ModuleLinkTest, ConnectRefusals) {
 
 TEST_F(ModuleLinkTest, SilentModuleIsReportedAndTheLinkCloses) {
   line.module.version.clear();
-  link.ConnectModule(1);
+  link.connectModule(1);
   EXPECT_FALSE(link.linkOpen());
-  EXPECT_FALSE(line.IsOpen());
+  EXPECT_FALSE(line.isOpen());
   EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from Dovo module", ""}));
   EXPECT_THAT(line.logFrom("wait 50000"),
               ElementsAre("wait 50000", "dtr 0", "rts 0", "wait 300000", "close"));
@@ -82,11 +82,11 @@ TEST_F(ModuleLinkTest, FirmwareCheckAgainstThreeZero) {
     FakeHost h{clk, l};
     ModuleLink ml{l, h};
     l.module.version = c.answer;
-    ml.ConnectModule(1);
+    ml.connectModule(1);
     ASSERT_TRUE(ml.linkOpen());
-    EXPECT_EQ(ml.CheckFirmware(3, 0), c.accepted) << int(c.answer[1]) << "." << int(c.answer[2]);
+    EXPECT_EQ(ml.checkFirmware(3, 0), c.accepted) << int(c.answer[1]) << "." << int(c.answer[2]);
     EXPECT_EQ(ml.linkOpen(), c.accepted);
-    EXPECT_EQ(l.IsOpen(), c.accepted);
+    EXPECT_EQ(l.isOpen(), c.accepted);
     if (!c.accepted) {
       EXPECT_THAT(h.messages, ElementsAre(FakeHost::Message{
                                   "You must update Dovo module firmware before use this "
@@ -99,19 +99,19 @@ TEST_F(ModuleLinkTest, FirmwareCheckAgainstThreeZero) {
 }
 
 TEST_F(ModuleLinkTest, DisconnectSwitchesLinesOffBeforeClosing) {
-  link.ConnectModule(1);
+  link.connectModule(1);
   line.log.clear();
-  link.DisconnectModule();
+  link.disconnectModule();
   EXPECT_FALSE(link.linkOpen());
   EXPECT_THAT(line.log, ElementsAre("dtr 0", "rts 0", "wait 300000", "close"));
   line.log.clear();
-  link.DisconnectModule();  // nothing open: nothing on the wire
+  link.disconnectModule();  // nothing open: nothing on the wire
   EXPECT_THAT(line.log, IsEmpty());
 }
 
 TEST_F(ModuleLinkTest, ListPresentPortsFollowsTheLine) {
   line.present = {2, 12};
-  link.ListPresentPorts();
+  link.listPresentPorts();
   for (int p = 0; p <= 12; ++p) EXPECT_EQ(link.portPresent()[p], p == 2 || p == 12) << p;
 }
 
@@ -139,8 +139,8 @@ TEST(ModuleQueryTest, ResultTexts) {
     ModuleLink link{line, host};
     line.module.boot = c.boot;
     line.module.version = c.version;
-    EXPECT_EQ(link.QueryModule(3), c.result);
-    EXPECT_FALSE(line.IsOpen()) << c.result;
+    EXPECT_EQ(link.queryModule(3), c.result);
+    EXPECT_FALSE(line.isOpen()) << c.result;
     EXPECT_FALSE(link.linkOpen()) << c.result;
     EXPECT_THAT(host.messages, IsEmpty());
     // Never longer than start-up, boot polls and the 5 s version collection.
@@ -154,7 +154,7 @@ TEST(ModuleQueryTest, PortThatCannotBeOpened) {
   FakeHost host{clock, line};
   ModuleLink link{line, host};
   line.openable = {};
-  EXPECT_EQ(link.QueryModule(5), "0COM port error");
+  EXPECT_EQ(link.queryModule(5), "0COM port error");
   EXPECT_THAT(line.log, ElementsAre("open 5"));
 }
 
@@ -163,12 +163,12 @@ TEST(ModuleQueryTest, NeverTakesThePortFromAnOpenLink) {
   FakeSerialLine line{clock};
   FakeHost host{clock, line};
   ModuleLink link{line, host};
-  link.ConnectModule(1);
+  link.connectModule(1);
   line.log.clear();
-  EXPECT_EQ(link.QueryModule(2), "0COM port error");
+  EXPECT_EQ(link.queryModule(2), "0COM port error");
   EXPECT_THAT(line.log, IsEmpty());
   EXPECT_TRUE(link.linkOpen());
-  EXPECT_TRUE(line.IsOpen());
+  EXPECT_TRUE(line.isOpen());
 }
 
 TEST(ModuleQueryTest, WireSequence) {
@@ -176,7 +176,7 @@ TEST(ModuleQueryTest, WireSequence) {
   FakeSerialLine line{clock};
   FakeHost host{clock, line};
   ModuleLink link{line, host};
-  EXPECT_EQ(link.QueryModule(1), "7Boot v2 - Appli v3.1");
+  EXPECT_EQ(link.queryModule(1), "7Boot v2 - Appli v3.1");
   EXPECT_THAT(line.log, ElementsAre("open 1", "dtr 1", "rts 1", "wait 300000", "drain", "write F5",
                                     "write B2", "write 00", "write 00", "write 00", "write 00",
                                     "write 58", "sleep 10", "write 07", "write 00", "sleep 10",
@@ -189,7 +189,7 @@ TEST(ModuleQueryTest, SilentApplicationIsWaitedForFiveSeconds) {
   FakeHost host{clock, line};
   ModuleLink link{line, host};
   line.module.version.clear();
-  EXPECT_EQ(link.QueryModule(1), "6Boot v2 - No Appli");
+  EXPECT_EQ(link.queryModule(1), "6Boot v2 - No Appli");
   EXPECT_EQ(std::count(line.log.begin(), line.log.end(), "sleep 10"), 1 + 500);
 }
 

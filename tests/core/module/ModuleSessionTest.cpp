@@ -32,7 +32,7 @@ struct SessionTest : ::testing::Test {
     session.setClock([this] { return clock.now(); });
     session.setLinkListener([this](bool open) { linkChanges.push_back(open); });
   }
-  int send(const std::string& record) { return session.SendFrameRecord(record, 12, 0); }
+  int send(const std::string& record) { return session.sendframerecord(record, 12, 0); }
   std::vector<std::string> versionQueries() const {
     std::vector<std::string> q;
     for (std::size_t i = 0; i + 1 < line.log.size(); ++i) {
@@ -43,7 +43,7 @@ struct SessionTest : ::testing::Test {
 };
 
 TEST_F(SessionTest, ConnectQueriesTheVersionTwiceAndReportsTheOpenLink) {
-  session.Connect();
+  session.connect();
   EXPECT_TRUE(link.linkOpen());
   EXPECT_EQ(versionQueries().size(), 2u);
   EXPECT_THAT(line.logFrom("drain"), ElementsAre("drain", "write 07", "write 00", "wait 50000",
@@ -55,9 +55,9 @@ TEST_F(SessionTest, ConnectQueriesTheVersionTwiceAndReportsTheOpenLink) {
 
 TEST_F(SessionTest, OldFirmwareIsRefusedAfterTheConnection) {
   line.module.version = {0xF8, 2, 9};
-  session.Connect();
+  session.connect();
   EXPECT_FALSE(link.linkOpen());
-  EXPECT_FALSE(line.IsOpen());
+  EXPECT_FALSE(line.isOpen());
   EXPECT_EQ(versionQueries().size(), 2u);
   EXPECT_THAT(host.messages,
               ElementsAre(FakeHost::Message{"You must update Dovo module firmware before use this "
@@ -68,7 +68,7 @@ TEST_F(SessionTest, OldFirmwareIsRefusedAfterTheConnection) {
 
 TEST_F(SessionTest, SilentModuleLeavesTheMenuAlone) {
   line.module.version.clear();
-  session.Connect();
+  session.connect();
   EXPECT_FALSE(link.linkOpen());
   EXPECT_EQ(versionQueries().size(), 1u);
   EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from Dovo module", ""}));
@@ -77,8 +77,8 @@ TEST_F(SessionTest, SilentModuleLeavesTheMenuAlone) {
 }
 
 TEST_F(SessionTest, DisconnectClosesAndReports) {
-  session.Connect();
-  session.Disconnect();
+  session.connect();
+  session.disconnect();
   EXPECT_FALSE(link.linkOpen());
   EXPECT_THAT(line.logFrom("dtr 0"), ElementsAre("dtr 0", "rts 0", "wait 300000", "close"));
   EXPECT_THAT(linkChanges, ElementsAre(true, false));
@@ -132,7 +132,7 @@ TEST_F(SessionTest, BadSyntaxWritesNoFrame) {
     ModuleLink ml{l, h};
     RunFlags f;
     ModuleSession s{ml, h, f, [] { return 1; }};
-    EXPECT_EQ(s.SendFrameRecord(record, 12, 0), 1) << record;
+    EXPECT_EQ(s.sendframerecord(record, 12, 0), 1) << record;
     EXPECT_THAT(h.messages, ElementsAre(FakeHost::Message{"Bad syntax", ""})) << record;
     EXPECT_TRUE(l.frames.empty()) << record;
     EXPECT_TRUE(ml.linkOpen()) << record;  // the link stays as it was
@@ -148,7 +148,7 @@ TEST_F(SessionTest, AcknowledgementWithinTheLimitIsAccepted) {
 }
 
 TEST_F(SessionTest, MissingAcknowledgementEndsBetweenTAndTPlusOne) {
-  session.Connect();
+  session.connect();
   line.module.ackDelayUs.reset();
   line.feed({0x00, 0xF2, 0x55});  // stray bytes are read and dropped
   const std::int64_t start = clock.us;
@@ -161,7 +161,7 @@ TEST_F(SessionTest, MissingAcknowledgementEndsBetweenTAndTPlusOne) {
   EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:Error"));
   EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from module", ""}));
   EXPECT_FALSE(link.linkOpen());
-  EXPECT_FALSE(line.IsOpen());
+  EXPECT_FALSE(line.isOpen());
   EXPECT_THAT(linkChanges, ElementsAre(true, false));
   EXPECT_FALSE(flags.sending);
   // The next transmission reconnects by itself.
@@ -171,7 +171,7 @@ TEST_F(SessionTest, MissingAcknowledgementEndsBetweenTAndTPlusOne) {
 }
 
 TEST_F(SessionTest, LongerFramesGetLongerLimits) {
-  session.Connect();
+  session.connect();
   line.module.ackDelayUs.reset();
   const std::int64_t start = clock.us;
   // Settle index 600 L = 600, B5 = 7, B6 = 164: T = 1 + 9 + 1 = 11.
@@ -181,14 +181,14 @@ TEST_F(SessionTest, LongerFramesGetLongerLimits) {
       "0000"
       "0A01000000"
       "4B!5!0";
-  EXPECT_EQ(session.SendFrameRecord(big, 600, 600), 1);
+  EXPECT_EQ(session.sendframerecord(big, 600, 600), 1);
   const std::int64_t waited = clock.us - start - 300000;
   EXPECT_GE(waited, 11000000);
   EXPECT_LE(waited, 12000000);
 }
 
 TEST_F(SessionTest, StopDuringTheWaitPulsesDtrAndSucceeds) {
-  session.Connect();
+  session.connect();
   line.module.ackDelayUs.reset();
   flags.stopRequested = true;  // an earlier stop is forgotten when the wait begins
   host.onPump = [&] {
@@ -206,7 +206,7 @@ TEST_F(SessionTest, StopDuringTheWaitPulsesDtrAndSucceeds) {
 }
 
 TEST_F(SessionTest, PortVanishingDuringTheWaitEndsAsAMissingAcknowledgement) {
-  session.Connect();
+  session.connect();
   line.module.unplugOnFrame = true;
   EXPECT_EQ(send(kDoor), 1);
   EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from module", ""}));
@@ -215,7 +215,7 @@ TEST_F(SessionTest, PortVanishingDuringTheWaitEndsAsAMissingAcknowledgement) {
 }
 
 TEST_F(SessionTest, TheWaitSleepsInThePumpInsteadOfSpinning) {
-  session.Connect();
+  session.connect();
   line.module.ackDelayUs.reset();
   EXPECT_EQ(send(kDoor), 1);
   // 1.5 s of waiting in slices of at most 50 ms: a few dozen pumps, not millions.
