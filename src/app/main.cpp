@@ -1,15 +1,14 @@
-// Sorvan: the program entry. Creates the eight windows in order, loads the last
+// Sorvan: the program entry. Creates the windows in order, loads the last
 // configuration and runs the event loop; closing the main window ends the process.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/host/SorvanApplication.h"
-#include "gui/main/CreateWindows.h"
-#include "gui/main/TfrmMain.h"
-#include "gui/windows/Windows.h"
+#include "gui/main/MainWindow.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   sorvan::gui::SorvanApplication app(argc, argv);
   try {
     sorvan::gui::createWindows();
-    frmMain->StartUp();
+    sorvan::gui::mainWindow()->startUp();
   } catch (const std::exception& error) {
     // During start-up an error ends the program after its message.
     sorvan::gui::messages().showMessage(error.what());

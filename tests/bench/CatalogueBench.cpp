@@ -21,8 +21,8 @@ std::vector<std::string> largeCatalogue() {
   for (int n = 1; n <= kEntries; ++n) {
     if (n % 4 == 0) {
       records.push_back("S:Script" + std::to_string(n) +
-                        "!1!Label1:\xB6V1 = V1 + 1\xB6SendF Door\xB6"
-                        "Delayms 100\xB6Goto Label1\xB6!2!");
+                        "!1!Again:\xB6V1 = V1 + 1\xB6SendF Door\xB6"
+                        "Delayms 100\xB6Goto Again\xB6!2!");
     } else {
       records.push_back("T:Frame" + std::to_string(n) +
                         "!1!N12(A2h)M8(55h)R3(10b)!2!B0003j0000G000100040006!3!150!4!"

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/main/TfrmMain.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
 
 namespace {
@@ -43,19 +47,19 @@ void BM_LoadConfigIntoList(benchmark::State& state) {
   const QString path = windows.folder() + "/big.cfg";
   sorvan::test::writeBytes(path, configFile(bigCatalogue()));
   for (auto _ : state) {
-    windows.main().LoadConfigFile(path.toStdString());
+    windows.main().loadConfigFile(path.toStdString());
     QApplication::processEvents();
   }
-  state.counters["entries"] = windows.main().recordCount();
+  state.counters["entries"] = windows.main().catalogue().recordCount();
 }
 BENCHMARK(BM_LoadConfigIntoList)->Unit(benchmark::kMillisecond);
 
 void BM_PaintFullList(benchmark::State& state) {
   sorvan::test::ProgramWindows windows;
-  windows.main().setCatalogue(bigCatalogue());
-  windows.main().selectIndex(kEntries / 2);
+  windows.main().catalogue().setRecords(bigCatalogue());
+  windows.main().catalogue().selectIndex(kEntries / 2);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(windows.main().lstTrames->grab());
+    benchmark::DoNotOptimize(sorvan::test::MainControls(windows.main()).catalogueList->grab());
   }
 }
 BENCHMARK(BM_PaintFullList)->Unit(benchmark::kMillisecond);

@@ -7,10 +7,14 @@
 #include <QtTest>
 
 #include "core/catalogue/ConfigFile.h"
-#include "gui/main/TfrmMain.h"
-#include "gui/module/TfrmHardware.h"
+#include "gui/AppWindows.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
+#include "gui/module/HardwareSettingsWindow.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
-#include "gui/windows/Windows.h"
 
 using sorvan::test::ProgramWindows;
 using sorvan::test::readBytes;
@@ -41,10 +45,10 @@ class ConfigMenuTest : public QObject {
 
   void startUpWithoutLastConfiguration() {
     ProgramWindows w;
-    w.main().StartUp();
-    QCOMPARE(w.main().recordCount(), 0);
+    w.main().startUp();
+    QCOMPARE(w.main().catalogue().recordCount(), 0);
     QCOMPARE(w.main().statusText(0), QString("COM1"));
-    QCOMPARE(w.main().lastConfigPath, w.lastConfigPath());
+    QCOMPARE(w.main().lastConfigPath(), w.lastConfigPath());
     QVERIFY(w.sink.messages.empty());
   }
 
@@ -53,9 +57,9 @@ class ConfigMenuTest : public QObject {
     std::string written;
     {
       ProgramWindows w;
-      w.main().StartUp();
-      w.main().setCatalogue({kDoor, kSensor, kScript});
-      frmHardware->SelectPort(3);
+      w.main().startUp();
+      w.main().catalogue().setRecords({kDoor, kSensor, kScript});
+      sorvan::gui::hardwareSettingsWindow()->selectPort(3);
       w.main().close();
       QCOMPARE(w.exitCodes, std::vector<int>{1});
       written = readBytes(QString::fromStdString(w.lastConfigPath()));
@@ -64,15 +68,16 @@ class ConfigMenuTest : public QObject {
                           "\r\nItem2=" + kSensor + "\r\nItem3=" + kScript + "\r\n\r\n");
     ProgramWindows next;
     writeBytes(QString::fromStdString(next.lastConfigPath()), written);
-    next.main().StartUp();
-    QCOMPARE(next.main().catalogueRecords(), (std::vector<std::string>{kDoor, kSensor, kScript}));
+    next.main().startUp();
+    QCOMPARE(next.main().catalogue().records(),
+             (std::vector<std::string>{kDoor, kSensor, kScript}));
     QCOMPARE(next.main().statusText(0), QString("COM3"));
   }
 
   void closeWithAnEmptyCatalogue() {
     ProgramWindows w;
-    w.main().StartUp();
-    w.main().mnuQuitter->trigger();
+    w.main().startUp();
+    sorvan::test::MainControls(w.main()).quitAction->trigger();
     QCOMPARE(w.exitCodes, std::vector<int>{1});
     QCOMPARE(readBytes(QString::fromStdString(w.lastConfigPath())),
              std::string("[PORT]\r\nPortCom=COM1\r\n\r\n"));
@@ -85,21 +90,21 @@ class ConfigMenuTest : public QObject {
         w.folder() + QString::fromUtf8("/\u041F\u0440\u0438\u0432\u0435\u0442 \u8A2D\u5B9A");
     QVERIFY(QDir().mkpath(folder));
     const std::string last = (folder + "/LastSorvan.cfg").toStdString();
-    w.main().lastConfigurationPath = [last](bool) { return last; };
-    w.main().setCatalogue({kDoor});
+    w.main().setLastConfigurationPath([last](bool) { return last; });
+    w.main().catalogue().setRecords({kDoor});
     w.nextSaveChoice = folder + "/bench.cfg";
-    w.main().mnuSaveConfiguration->trigger();
+    sorvan::test::MainControls(w.main()).saveConfigurationAction->trigger();
     w.main().close();
     QVERIFY(w.sink.messages.empty());
 
     ProgramWindows next;
-    next.main().lastConfigurationPath = [last](bool) { return last; };
-    next.main().StartUp();
-    QCOMPARE(next.main().catalogueRecords(), std::vector<std::string>{kDoor});
-    next.main().setCatalogue({});
+    next.main().setLastConfigurationPath([last](bool) { return last; });
+    next.main().startUp();
+    QCOMPARE(next.main().catalogue().records(), std::vector<std::string>{kDoor});
+    next.main().catalogue().setRecords({});
     next.nextLoadChoice = folder + "/bench.cfg";
-    next.main().LoadConfiguration->trigger();
-    QCOMPARE(next.main().catalogueRecords(), std::vector<std::string>{kDoor});
+    sorvan::test::MainControls(next.main()).loadConfigurationAction->trigger();
+    QCOMPARE(next.main().catalogue().records(), std::vector<std::string>{kDoor});
   }
 
   // At start-up a port value that does not convert ends the program; its message says where.
@@ -108,90 +113,92 @@ class ConfigMenuTest : public QObject {
     writeBytes(QString::fromStdString(w.lastConfigPath()),
                "[PORT]\r\nPortCom=COMA\r\n\r\n[LIST]\r\nItem1=" + kDoor + "\r\n");
     try {
-      w.main().StartUp();
+      w.main().startUp();
       QFAIL("StartUp accepted PortCom=COMA");
     } catch (const sorvan::catalogue::ConfigError& error) {
       const std::string message = error.what();
       QVERIFY2(message.find("LastSorvan.cfg") != std::string::npos, message.c_str());
       QVERIFY2(message.find("COMA") != std::string::npos, message.c_str());
     }
-    QCOMPARE(w.main().recordCount(), 0);
+    QCOMPARE(w.main().catalogue().recordCount(), 0);
   }
 
   // Whatever was selected or edited, a load leaves the browse state without selection.
   void loadMenuClearsSelectionAndModes() {
     ProgramWindows w;
-    w.main().setCatalogue({kDoor, kSensor});
-    w.main().selectIndex(0);
-    w.main().lstTramesClick();
-    w.main().butModifierClick();
-    QVERIFY(w.main().panTrame->isVisible());
+    w.main().catalogue().setRecords({kDoor, kSensor});
+    w.main().catalogue().selectIndex(0);
+    w.main().showSelectedEntry();
+    w.main().modifyEntry();
+    QVERIFY(sorvan::test::MainControls(w.main()).framePanel->isVisible());
     writeBytes(path(w, "bench.cfg"),
                "[PORT]\r\nPortCom=COM5\r\n\r\n[LIST]\r\nItem1=" + kSensor + "\r\n");
     w.nextLoadChoice = path(w, "bench.cfg");
-    w.main().LoadConfiguration->trigger();
-    QCOMPARE(w.main().catalogueRecords(), std::vector<std::string>{kSensor});
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
+    QCOMPARE(w.main().catalogue().records(), std::vector<std::string>{kSensor});
     QCOMPARE(w.main().statusText(0), QString("COM5"));
-    QCOMPARE(w.main().selectedIndex(), -1);
-    QVERIFY(w.main().panTrame->isHidden());
-    QVERIFY(w.main().panScript->isHidden());
-    for (QPushButton* b :
-         {w.main().butModifier, w.main().butEnvoyer, w.main().butCopier, w.main().butSupprimer}) {
+    QCOMPARE(w.main().catalogue().selectedIndex(), -1);
+    QVERIFY(sorvan::test::MainControls(w.main()).framePanel->isHidden());
+    QVERIFY(sorvan::test::MainControls(w.main()).scriptPanel->isHidden());
+    for (QPushButton* b : {sorvan::test::MainControls(w.main()).modifyButton,
+                           sorvan::test::MainControls(w.main()).sendButton,
+                           sorvan::test::MainControls(w.main()).copyButton,
+                           sorvan::test::MainControls(w.main()).deleteButton}) {
       QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     }
-    QVERIFY(!w.main().mnuEnvoyer->isEnabled());
+    QVERIFY(!sorvan::test::MainControls(w.main()).sendAction->isEnabled());
     QVERIFY(w.sink.messages.empty());
   }
 
   // Through the menu a bad port is reported and the program goes on with nothing changed.
   void loadMenuWithABadPortChangesNothing() {
     ProgramWindows w;
-    w.main().setCatalogue({kDoor});
+    w.main().catalogue().setRecords({kDoor});
     writeBytes(path(w, "bad.cfg"), "[PORT]\r\nPortCom=COM\r\n\r\n[LIST]\r\nItem1=" + kSensor);
     w.nextLoadChoice = path(w, "bad.cfg");
-    w.main().LoadConfiguration->trigger();
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
     QCOMPARE(w.sink.messages.size(), std::size_t{1});
     QVERIFY(w.sink.last().find("bad.cfg") != std::string::npos);
-    QCOMPARE(w.main().catalogueRecords(), std::vector<std::string>{kDoor});
+    QCOMPARE(w.main().catalogue().records(), std::vector<std::string>{kDoor});
     QCOMPARE(w.main().statusText(0), QString("COM1"));
   }
 
   void loadMenuReadsPlainRecordLists() {
     ProgramWindows w;
-    frmHardware->SelectPort(2);
+    sorvan::gui::hardwareSettingsWindow()->selectPort(2);
     writeBytes(path(w, "setup.ini"), kDoor + "\r\n\r\n" + kScript + "\n" + kSensor + "\r\n");
     w.nextLoadChoice = path(w, "setup.ini");
-    w.main().LoadConfiguration->trigger();
-    QCOMPARE(w.main().catalogueRecords(), (std::vector<std::string>{kDoor, kScript, kSensor}));
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
+    QCOMPARE(w.main().catalogue().records(), (std::vector<std::string>{kDoor, kScript, kSensor}));
     QCOMPARE(w.main().statusText(0), QString("COM2"));  // a record list has no port
 
     // Upper-case "INI" is a configuration file: without sections the catalogue empties.
     writeBytes(path(w, "setup.INI"), kDoor + "\r\n");
     w.nextLoadChoice = path(w, "setup.INI");
-    w.main().LoadConfiguration->trigger();
-    QCOMPARE(w.main().recordCount(), 0);
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
+    QCOMPARE(w.main().catalogue().recordCount(), 0);
     QVERIFY(w.sink.messages.empty());
   }
 
   void loadMenuCancelledOrMissingFileDoesNothing() {
     ProgramWindows w;
-    w.main().setCatalogue({kDoor});
+    w.main().catalogue().setRecords({kDoor});
     w.nextLoadChoice.clear();
-    w.main().LoadConfiguration->trigger();
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
     w.nextLoadChoice = path(w, "missing.cfg");
-    w.main().LoadConfiguration->trigger();
-    QCOMPARE(w.main().catalogueRecords(), std::vector<std::string>{kDoor});
+    sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
+    QCOMPARE(w.main().catalogue().records(), std::vector<std::string>{kDoor});
     QVERIFY(w.sink.messages.empty());
   }
 
   // Saving over a file keeps its other sections and puts the list last.
   void saveMenuKeepsOtherSections() {
     ProgramWindows w;
-    w.main().setCatalogue({kDoor});
-    frmHardware->SelectPort(12);
+    w.main().catalogue().setRecords({kDoor});
+    sorvan::gui::hardwareSettingsWindow()->selectPort(12);
     writeBytes(path(w, "kept.cfg"), "[LIST]\r\nItem1=old\r\n\r\n[NOTES]\r\nBench=2\r\n\r\n");
     w.nextSaveChoice = path(w, "kept.cfg");
-    w.main().mnuSaveConfiguration->trigger();
+    sorvan::test::MainControls(w.main()).saveConfigurationAction->trigger();
     QCOMPARE(readBytes(path(w, "kept.cfg")),
              "[NOTES]\r\nBench=2\r\n\r\n[PORT]\r\nPortCom=COM12\r\n\r\n[LIST]\r\nItem1=" + kDoor +
                  "\r\n\r\n");
@@ -201,9 +208,9 @@ class ConfigMenuTest : public QObject {
   // A save the user asked for does not fail in silence.
   void saveMenuReportsAFailedWrite() {
     ProgramWindows w;
-    w.main().setCatalogue({kDoor});
+    w.main().catalogue().setRecords({kDoor});
     w.nextSaveChoice = path(w, "no-such-folder/lost.cfg");
-    w.main().mnuSaveConfiguration->trigger();
+    sorvan::test::MainControls(w.main()).saveConfigurationAction->trigger();
     QCOMPARE(w.sink.messages.size(), std::size_t{1});
     QCOMPARE(w.sink.messages[0].caption, std::string("Error"));
     QVERIFY(w.sink.last().find("lost.cfg") != std::string::npos);

@@ -12,22 +12,25 @@
 #include <QtTest>
 
 #include "core/catalogue/CatalogueRecord.h"
+#include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
-#include "gui/main/CreateWindows.h"
-#include "gui/main/TfrmMain.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/RecordingSink.h"
-#include "gui/windows/Windows.h"
 
 namespace {
 
 const QString kMicro = QString::fromUtf8("\u00B5");
 
 // Shows `record` as the only catalogue entry, as a click on it would.
-void showRecord(TfrmMain& w, const std::string& record) {
-  w.setCatalogue({record});
-  w.selectIndex(0);
-  w.ShowFrameEntry();
+void showRecord(sorvan::gui::MainWindow& w, const std::string& record) {
+  w.catalogue().setRecords({record});
+  w.catalogue().selectIndex(0);
+  w.showFrameEntry();
 }
 
 int indexOf(const QComboBox* list, const char* text) {
@@ -47,7 +50,7 @@ class FramePanelTest : public QObject {
   void init() {
     sink_.messages.clear();
     sorvan::gui::createWindows();
-    w_ = frmMain;
+    w_ = sorvan::gui::mainWindow();
   }
   void cleanup() { sorvan::gui::destroyWindows(); }
 
@@ -61,13 +64,13 @@ class FramePanelTest : public QObject {
       int selected;
     };
     const Row rows[] = {
-        {w_->cboBit, "cboBit", 3305, "   20.0", "  680.8", -1},
-        {w_->cboSettle, "cboSettle", 601, "    0.0", "   60.0", -1},
-        {w_->cboBounce, "cboBounce", 165, "  1.0", " 99.4", 0},
-        {w_->cboJitter, "cboJitter", 100, "  0.0", " 99.0", 0},
-        {w_->cboGBitNumber, "cboGBitNumber", 600, "    0", "  599", 0},
-        {w_->cboGlitchAvant, "cboGlitchAvant", 256, "  6.0", "261.0", 0},
-        {w_->cboGlitchPendant, "cboGlitchPendant", 256, "  1.0", "154.0", 0},
+        {ui().bitDurationCombo, "bitDurationCombo", 3305, "   20.0", "  680.8", -1},
+        {ui().settleTimeCombo, "settleTimeCombo", 601, "    0.0", "   60.0", -1},
+        {ui().bounceCombo, "bounceCombo", 165, "  1.0", " 99.4", 0},
+        {ui().jitterCombo, "jitterCombo", 100, "  0.0", " 99.0", 0},
+        {ui().glitchBitCombo, "glitchBitCombo", 600, "    0", "  599", 0},
+        {ui().glitchAfterCombo, "glitchAfterCombo", 256, "  6.0", "261.0", 0},
+        {ui().glitchDuringCombo, "glitchDuringCombo", 256, "  1.0", "154.0", 0},
     };
     for (const Row& r : rows) {
       QCOMPARE(r.list->objectName(), QString(r.name));
@@ -77,8 +80,8 @@ class FramePanelTest : public QObject {
       QCOMPARE(r.list->currentIndex(), r.selected);
       QVERIFY2(!r.list->isEditable(), r.name);
     }
-    QCOMPARE(w_->cboBit->itemText(1), QString("   20.2"));
-    QCOMPARE(w_->cboSettle->itemText(5), QString("    0.5"));
+    QCOMPARE(ui().bitDurationCombo->itemText(1), QString("   20.2"));
+    QCOMPARE(ui().settleTimeCombo->itemText(5), QString("    0.5"));
   }
 
   void baudLabelsFollowTheBitDurationOnly() {
@@ -90,171 +93,171 @@ class FramePanelTest : public QObject {
                 {"   52.0", "19230.77 bds", "9615.38 bds"},
                 {"  128.0", "7812.50 bds", "3906.25 bds"}};
     for (const auto& r : rows) {
-      w_->cboBit->setCurrentIndex(indexOf(w_->cboBit, r.item));
-      QCOMPARE(w_->lblBaudRate->text(), QString(r.nrz));
-      QCOMPARE(w_->lblManchester->text(), QString(r.manchester));
+      ui().bitDurationCombo->setCurrentIndex(indexOf(ui().bitDurationCombo, r.item));
+      QCOMPARE(ui().nrzRateLabel->text(), QString(r.nrz));
+      QCOMPARE(ui().manchesterRateLabel->text(), QString(r.manchester));
     }
-    // Another list's change recomputes from cboBit alone.
-    w_->lblBaudRate->clear();
-    w_->cboJitter->setCurrentIndex(7);
-    QCOMPARE(w_->lblBaudRate->text(), QString("7812.50 bds"));
+    // Another list's change recomputes from bitDurationCombo alone.
+    ui().nrzRateLabel->clear();
+    ui().jitterCombo->setCurrentIndex(7);
+    QCOMPARE(ui().nrzRateLabel->text(), QString("7812.50 bds"));
   }
 
   void parasiteBoxesActOnlyWhileEnabled() {
     // Browse mode: the boxes are disabled; checking one leaves its list alone.
-    w_->LeaveFrameEdit();
-    w_->chkBounce->setChecked(true);
-    w_->chkBounceClick();
-    QVERIFY(!w_->cboBounce->isEnabled());
+    w_->applyEditMode(sorvan::catalogue::EditMode::Browse);
+    ui().bounceCheck->setChecked(true);
+    w_->framePanel().followParasiteBoxes();
+    QVERIFY(!ui().bounceCombo->isEnabled());
 
-    w_->EnterFrameEdit();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
     const QColor window = QApplication::palette().color(QPalette::Base);
     const QColor face = QApplication::palette().color(QPalette::Button);
-    QVERIFY(w_->cboBounce->isEnabled());
-    QCOMPARE(w_->cboBounce->palette().color(QPalette::Base), window);
-    QVERIFY(!w_->cboJitter->isEnabled());
-    QCOMPARE(w_->cboJitter->palette().color(QPalette::Base), face);
+    QVERIFY(ui().bounceCombo->isEnabled());
+    QCOMPARE(ui().bounceCombo->palette().color(QPalette::Base), window);
+    QVERIFY(!ui().jitterCombo->isEnabled());
+    QCOMPARE(ui().jitterCombo->palette().color(QPalette::Base), face);
 
-    w_->chkGlitch->click();
-    for (QComboBox* list : {w_->cboGBitNumber, w_->cboGlitchAvant, w_->cboGlitchPendant}) {
+    ui().glitchCheck->click();
+    for (QComboBox* list : {ui().glitchBitCombo, ui().glitchAfterCombo, ui().glitchDuringCombo}) {
       QVERIFY(list->isEnabled());
       QCOMPARE(list->palette().color(QPalette::Base), window);
     }
-    w_->chkGlitch->click();
-    for (QComboBox* list : {w_->cboGBitNumber, w_->cboGlitchAvant, w_->cboGlitchPendant}) {
+    ui().glitchCheck->click();
+    for (QComboBox* list : {ui().glitchBitCombo, ui().glitchAfterCombo, ui().glitchDuringCombo}) {
       QVERIFY(!list->isEnabled());
       QCOMPARE(list->palette().color(QPalette::Base), face);
     }
-    w_->chkJitter->click();
-    QVERIFY(w_->cboJitter->isEnabled());
+    ui().jitterCheck->click();
+    QVERIFY(ui().jitterCombo->isEnabled());
   }
 
   void encodeFillsTheResultControls() {
-    w_->cboBit->setCurrentIndex(0);
-    w_->cboSettle->setCurrentIndex(100);
-    w_->txtContenu->setText("N12(A2h) M3(000101b)");
-    QVERIFY(w_->EncodeFrame());
-    QCOMPARE(w_->txtCodage->text(), QString("000010100010011001"));
-    QCOMPARE(w_->lblUsedBytes->text(), QString("18 of 600"));
-    QCOMPARE(w_->lblNbits->text(), QString("18 bits = 0.4ms   (+ Settle time = 10.4 ms)"));
-    QCOMPARE(w_->frameHex, std::string("0A2640"));
-    QCOMPARE(w_->frameBits, 18);
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().settleTimeCombo->setCurrentIndex(100);
+    ui().contentEdit->setText("N12(A2h) M3(000101b)");
+    QVERIFY(w_->framePanel().encodeFrame());
+    QCOMPARE(ui().bitStringEdit->text(), QString("000010100010011001"));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("18 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("18 bits = 0.4ms   (+ Settle time = 10.4 ms)"));
+    QCOMPARE(w_->framePanel().lastEncodedHex(), std::string("0A2640"));
+    QCOMPARE(w_->framePanel().lastEncodedBits(), 18);
     QVERIFY(sink_.messages.empty());
   }
 
   void settleWithoutSelectionCountsAsZero() {
-    w_->cboBit->setCurrentIndex(0);
-    QCOMPARE(w_->cboSettle->currentIndex(), -1);
-    w_->txtContenu->setText("N12(A2h)");
-    QVERIFY(w_->EncodeFrame());
-    QCOMPARE(w_->lblNbits->text(), QString("12 bits = 0.2ms"));
+    ui().bitDurationCombo->setCurrentIndex(0);
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), -1);
+    ui().contentEdit->setText("N12(A2h)");
+    QVERIFY(w_->framePanel().encodeFrame());
+    QCOMPARE(ui().durationLabel->text(), QString("12 bits = 0.2ms"));
     // Stored as settle 0.0 ms: no settle flag, settle word 0101.
-    QVERIFY(QString::fromStdString(w_->BuildFrameRecord()).contains("!4!0E020101"));
+    QVERIFY(QString::fromStdString(w_->framePanel().buildFrameRecord()).contains("!4!0E020101"));
   }
 
   void encoderErrorsKeepThePreviousResults() {
-    w_->cboBit->setCurrentIndex(0);
-    w_->txtContenu->setText("N8(ABh)");
-    QVERIFY(w_->EncodeFrame());
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().contentEdit->setText("N8(ABh)");
+    QVERIFY(w_->framePanel().encodeFrame());
 
-    w_->txtContenu->setText("N8(12H)");
-    QVERIFY(!w_->EncodeFrame());
+    ui().contentEdit->setText("N8(12H)");
+    QVERIFY(!w_->framePanel().encodeFrame());
     QCOMPARE(sink_.last(), std::string("Basis missing (b, d or h)"));
-    QCOMPARE(w_->txtCodage->text(), QString());
-    QCOMPARE(w_->lblUsedBytes->text(), QString("8 of 600"));
-    QCOMPARE(w_->lblNbits->text(), QString("8 bits = 0.2ms"));
-    QCOMPARE(w_->frameHex, std::string("AB"));
+    QCOMPARE(ui().bitStringEdit->text(), QString());
+    QCOMPARE(ui().usedBitsLabel->text(), QString("8 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms"));
+    QCOMPARE(w_->framePanel().lastEncodedHex(), std::string("AB"));
 
     // Too long: the true count is shown, the duration is not.
-    w_->txtContenu->setText("R601(1b)");
-    QVERIFY(!w_->EncodeFrame());
+    ui().contentEdit->setText("R601(1b)");
+    QVERIFY(!w_->framePanel().encodeFrame());
     QCOMPARE(sink_.last(), std::string("Frame too long"));
-    QCOMPARE(w_->lblUsedBytes->text(), QString("601 of 600"));
-    QCOMPARE(w_->lblNbits->text(), QString("8 bits = 0.2ms"));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("601 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms"));
 
     // What the language leaves uncaught is a message too, never an escaping error.
     sink_.messages.clear();
     for (const char* content : {"N8(12", "Nx(1b)", "N8(zzd)"}) {
-      w_->txtContenu->setText(content);
-      QVERIFY2(!w_->EncodeFrame(), content);
-      QCOMPARE(w_->txtCodage->text(), QString());
+      ui().contentEdit->setText(content);
+      QVERIFY2(!w_->framePanel().encodeFrame(), content);
+      QCOMPARE(ui().bitStringEdit->text(), QString());
     }
     QCOMPARE(sink_.messages.size(), std::size_t{3});
   }
 
   void aSavedFrameReadsBackIntoThePanel() {
-    w_->EnterFrameEdit();
-    w_->txtNom->setText("Door");
-    w_->txtContenu->setText("N12(A2h)");
-    w_->cboBit->setCurrentIndex(160);  // 52.0 us
-    w_->cboSettle->setCurrentIndex(100);
-    w_->chkFSK->setChecked(true);
-    w_->chkBounce->setChecked(false);
-    w_->chkJitter->setChecked(true);
-    w_->cboJitter->setCurrentIndex(3);
-    w_->chkGlitch->setChecked(true);
-    w_->cboGBitNumber->setCurrentIndex(9);
-    w_->cboGlitchAvant->setCurrentIndex(0);
-    w_->cboGlitchPendant->setCurrentIndex(0);
-    QVERIFY(w_->EncodeFrame());
-    const std::string record = w_->BuildFrameRecord();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
+    ui().nameEdit->setText("Door");
+    ui().contentEdit->setText("N12(A2h)");
+    ui().bitDurationCombo->setCurrentIndex(160);  // 52.0 us
+    ui().settleTimeCombo->setCurrentIndex(100);
+    ui().fskRadio->setChecked(true);
+    ui().bounceCheck->setChecked(false);
+    ui().jitterCheck->setChecked(true);
+    ui().jitterCombo->setCurrentIndex(3);
+    ui().glitchCheck->setChecked(true);
+    ui().glitchBitCombo->setCurrentIndex(9);
+    ui().glitchAfterCombo->setCurrentIndex(0);
+    ui().glitchDuringCombo->setCurrentIndex(0);
+    QVERIFY(w_->framePanel().encodeFrame());
+    const std::string record = w_->framePanel().buildFrameRecord();
     QVERIFY(record.starts_with("T:Door!1!N12(A2h)!2!b0000J0003G000900000000!3!160!4!0E0D2811"));
     QVERIFY(record.ends_with("!5!"));
 
     // A panel showing something else gets everything back from the record.
-    w_->chkASK->setChecked(true);
-    w_->chkJitter->setChecked(false);
-    w_->chkGlitch->setChecked(false);
-    w_->cboSettle->setCurrentIndex(0);
-    w_->cboBit->setCurrentIndex(0);
+    ui().askRadio->setChecked(true);
+    ui().jitterCheck->setChecked(false);
+    ui().glitchCheck->setChecked(false);
+    ui().settleTimeCombo->setCurrentIndex(0);
+    ui().bitDurationCombo->setCurrentIndex(0);
     showRecord(*w_, record);
     QVERIFY(sink_.messages.empty());
-    QVERIFY(w_->panTrame->isVisibleTo(w_) && !w_->panScript->isVisibleTo(w_));
-    QCOMPARE(w_->txtNom->text(), QString("Door"));
-    QCOMPARE(w_->cboBit->currentIndex(), 160);
-    QCOMPARE(w_->lblBaudRate->text(), QString("19230.77 bds"));
-    QVERIFY(w_->chkFSK->isChecked() && !w_->chkASK->isChecked());
-    QVERIFY(w_->chkJitter->isChecked() && w_->chkGlitch->isChecked());
-    QCOMPARE(w_->cboJitter->currentIndex(), 3);
-    QCOMPARE(w_->cboGBitNumber->currentIndex(), 9);
-    QCOMPARE(w_->cboSettle->currentIndex(), 100);
+    QVERIFY(ui().framePanel->isVisibleTo(w_) && !ui().scriptPanel->isVisibleTo(w_));
+    QCOMPARE(ui().nameEdit->text(), QString("Door"));
+    QCOMPARE(ui().bitDurationCombo->currentIndex(), 160);
+    QCOMPARE(ui().nrzRateLabel->text(), QString("19230.77 bds"));
+    QVERIFY(ui().fskRadio->isChecked() && !ui().askRadio->isChecked());
+    QVERIFY(ui().jitterCheck->isChecked() && ui().glitchCheck->isChecked());
+    QCOMPARE(ui().jitterCombo->currentIndex(), 3);
+    QCOMPARE(ui().glitchBitCombo->currentIndex(), 9);
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), 100);
     // The boxes were enabled, so their handlers opened the lists they drive.
-    QVERIFY(w_->cboJitter->isEnabled() && w_->cboGBitNumber->isEnabled());
-    QVERIFY(!w_->cboBounce->isEnabled());
+    QVERIFY(ui().jitterCombo->isEnabled() && ui().glitchBitCombo->isEnabled());
+    QVERIFY(!ui().bounceCombo->isEnabled());
   }
 
   void aNeverSavedFrameKeepsModulationParasitesAndSettle() {
-    w_->chkFSK->setChecked(true);
-    w_->chkBounce->setChecked(true);
-    w_->cboBounce->setCurrentIndex(4);
-    w_->cboSettle->setCurrentIndex(12);
-    w_->cboBit->setCurrentIndex(50);
+    ui().fskRadio->setChecked(true);
+    ui().bounceCheck->setChecked(true);
+    ui().bounceCombo->setCurrentIndex(4);
+    ui().settleTimeCombo->setCurrentIndex(12);
+    ui().bitDurationCombo->setCurrentIndex(50);
     showRecord(*w_, std::string(sorvan::catalogue::kNewFrameRecord));
     QVERIFY(sink_.messages.empty());
-    QCOMPARE(w_->txtNom->text(), QString("NewFrame"));
-    QCOMPARE(w_->txtContenu->text(), QString());
-    QCOMPARE(w_->cboBit->currentIndex(), 0);
-    QVERIFY(w_->chkFSK->isChecked() && w_->chkBounce->isChecked());
-    QCOMPARE(w_->cboBounce->currentIndex(), 4);
-    QCOMPARE(w_->cboSettle->currentIndex(), 12);
+    QCOMPARE(ui().nameEdit->text(), QString("NewFrame"));
+    QCOMPARE(ui().contentEdit->text(), QString());
+    QCOMPARE(ui().bitDurationCombo->currentIndex(), 0);
+    QVERIFY(ui().fskRadio->isChecked() && ui().bounceCheck->isChecked());
+    QCOMPARE(ui().bounceCombo->currentIndex(), 4);
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), 12);
   }
 
   void modulationButtonsAreSetOneByOne() {
-    w_->chkASK->setChecked(true);
+    ui().askRadio->setChecked(true);
     showRecord(*w_, "T:X!1!N8(1b)!2!b0000j0000g000000000000!3!0!4!0E000101!5!");
-    QVERIFY(!w_->chkASK->isChecked() && !w_->chkFSK->isChecked());
-    QCOMPARE(w_->cboSettle->currentIndex(), 0);
+    QVERIFY(!ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), 0);
     // Both bits: FSK is set first, then ASK takes the pair's one check.
     showRecord(*w_, "T:X!1!N8(1b)!2!b0000j0000g000000000000!3!0!4!0E030101!5!");
-    QVERIFY(w_->chkASK->isChecked() && !w_->chkFSK->isChecked());
+    QVERIFY(ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
   }
 
   void malformedRecordsAreReportedAndKeepWhatWasShownBefore_data() {
     QTest::addColumn<QString>("record");
-    QTest::addColumn<QString>("name");     // txtNom afterwards
-    QTest::addColumn<int>("bitIndex");     // cboBit afterwards
-    QTest::addColumn<bool>("bounce");      // chkBounce afterwards (it was unchecked)
-    QTest::addColumn<int>("settleIndex");  // cboSettle afterwards (it was 7)
+    QTest::addColumn<QString>("name");     // nameEdit afterwards
+    QTest::addColumn<int>("bitIndex");     // bitDurationCombo afterwards
+    QTest::addColumn<bool>("bounce");      // bounceCheck afterwards (it was unchecked)
+    QTest::addColumn<int>("settleIndex");  // settleTimeCombo afterwards (it was 7)
     // Before each row the panel shows name "Before", bit index 5, settle index 7.
     QTest::newRow("empty") << ""
                            << "Before" << 5 << false << 7;
@@ -280,33 +283,35 @@ class FramePanelTest : public QObject {
     QFETCH(int, bitIndex);
     QFETCH(bool, bounce);
     QFETCH(int, settleIndex);
-    w_->txtNom->setText("Before");
-    w_->cboBit->setCurrentIndex(5);
-    w_->cboSettle->setCurrentIndex(7);
-    w_->chkBounce->setChecked(false);
+    ui().nameEdit->setText("Before");
+    ui().bitDurationCombo->setCurrentIndex(5);
+    ui().settleTimeCombo->setCurrentIndex(7);
+    ui().bounceCheck->setChecked(false);
     showRecord(*w_, sorvan::gui::fromQt(record));
     QCOMPARE(sink_.messages.size(), std::size_t{1});
-    QCOMPARE(w_->txtNom->text(), name);
-    QCOMPARE(w_->cboBit->currentIndex(), bitIndex);
-    QCOMPARE(w_->chkBounce->isChecked(), bounce);
-    QCOMPARE(w_->cboSettle->currentIndex(), settleIndex);
-    QCOMPARE(w_->catalogueRecords(), std::vector<std::string>{sorvan::gui::fromQt(record)});
+    QCOMPARE(ui().nameEdit->text(), name);
+    QCOMPARE(ui().bitDurationCombo->currentIndex(), bitIndex);
+    QCOMPARE(ui().bounceCheck->isChecked(), bounce);
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), settleIndex);
+    QCOMPARE(w_->catalogue().records(), std::vector<std::string>{sorvan::gui::fromQt(record)});
   }
 
   void timingRefusalBuildsNoRecord() {
-    w_->cboBit->setCurrentIndex(0);
-    w_->chkBounce->setChecked(true);
-    w_->cboBounce->setCurrentIndex(1);  // 1.6 us of bounce leaves R = -4 at 20.0 us
-    w_->txtContenu->setText("N8(1b)");
-    QVERIFY(w_->EncodeFrame());
-    QCOMPARE(w_->BuildFrameRecord(), std::string());
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().bounceCheck->setChecked(true);
+    ui().bounceCombo->setCurrentIndex(1);  // 1.6 us of bounce leaves R = -4 at 20.0 us
+    ui().contentEdit->setText("N8(1b)");
+    QVERIFY(w_->framePanel().encodeFrame());
+    QCOMPARE(w_->framePanel().buildFrameRecord(), std::string());
     QCOMPARE(sorvan::gui::toQt(sink_.last()),
              "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro + "s");
   }
 
  private:
+  sorvan::test::MainControls ui() const { return sorvan::test::MainControls(*w_); }
+
   sorvan::test::RecordingSink sink_;
-  TfrmMain* w_ = nullptr;
+  sorvan::gui::MainWindow* w_ = nullptr;
 };
 
 QTEST_MAIN(FramePanelTest)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "gui/MessageBoxSink.h"
-#include "gui/module/TfrmHardware.h"
+#include "gui/module/HardwareSettingsWindow.h"
 #include "gui/support/RecordingSink.h"
 
 namespace {
@@ -43,7 +43,7 @@ class Simulator {
 
 // What the user sees each time the window gets to process its events.
 struct Snapshot {
-  QStringList labels;  // lblCOM1..lblCOM12
+  QStringList labels;  // the port answer labels, ports 1..12
   bool findEnabled;
   bool busyCursor;
 };
@@ -51,11 +51,12 @@ struct Snapshot {
 // Takes a snapshot at every turn of the event loop while it lives, and runs `onTurn`.
 class Observer {
  public:
-  explicit Observer(TfrmHardware& w, std::function<void(const Snapshot&)> onTurn = {})
+  explicit Observer(sorvan::gui::HardwareSettingsWindow& w,
+                    std::function<void(const Snapshot&)> onTurn = {})
       : onTurn_(std::move(onTurn)) {
     QObject::connect(&timer_, &QTimer::timeout, [this, &w] {
-      Snapshot s{{}, w.butFind->isEnabled(), false};
-      for (int port = 1; port <= 12; ++port) s.labels << w.lblCOM[port]->text();
+      Snapshot s{{}, w.findChild<QPushButton*>("autoFindButton")->isEnabled(), false};
+      for (int port = 1; port <= 12; ++port) s.labels << w.portAnswerLabel(port)->text();
       const QCursor* cursor = QApplication::overrideCursor();
       s.busyCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
       snapshots.push_back(s);
@@ -100,29 +101,29 @@ class HardwareSearchTest : public QObject {
   void init() { sink_.messages.clear(); }
 
   void autoFindShowsEachPortsAnswerThenTheUserPicksOne() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
     std::vector<Snapshot> seen;
     {
       Observer observer(w);
-      QTest::mouseClick(w.butFind, Qt::LeftButton);
+      QTest::mouseClick(w.findChild<QPushButton*>("autoFindButton"), Qt::LeftButton);
       seen = observer.snapshots;
     }
     for (int port : {2, 5}) {
-      QCOMPARE(w.lblCOM[port]->text(), kAnswer);
-      QVERIFY(w.chkCOM[port]->isEnabled());
+      QCOMPARE(w.portAnswerLabel(port)->text(), kAnswer);
+      QVERIFY(w.portButton(port)->isEnabled());
     }
-    QCOMPARE(w.lblCOM[3]->text(), QString("No response"));
-    QVERIFY(!w.chkCOM[3]->isEnabled());
+    QCOMPARE(w.portAnswerLabel(3)->text(), QString("No response"));
+    QVERIFY(!w.portButton(3)->isEnabled());
     // A module waiting for its application answered too (digit 6): it can be chosen.
-    QCOMPARE(w.lblCOM[7]->text(), QString("Update Boot v2 - No Appli"));
-    QVERIFY(w.chkCOM[7]->isEnabled());
+    QCOMPARE(w.portAnswerLabel(7)->text(), QString("Update Boot v2 - No Appli"));
+    QVERIFY(w.portButton(7)->isEnabled());
     for (int port : {1, 4, 6, 8, 9, 10, 11, 12}) {
-      QCOMPARE(w.lblCOM[port]->text(), QString("-"));
-      QVERIFY(!w.chkCOM[port]->isEnabled());
+      QCOMPARE(w.portAnswerLabel(port)->text(), QString("-"));
+      QVERIFY(!w.portButton(port)->isEnabled());
     }
-    QCOMPARE(w.SelectedPort(), 0);
-    QVERIFY(w.butFind->isEnabled());
+    QCOMPARE(w.selectedPort(), 0);
+    QVERIFY(w.findChild<QPushButton*>("autoFindButton")->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(sink_.messages.empty());
 
@@ -138,55 +139,55 @@ class HardwareSearchTest : public QObject {
     QVERIFY(sawTrying(3, [](const Snapshot& s) { return s.labels[1] == kAnswer; }));
     QVERIFY(sawTrying(5, [](const Snapshot& s) { return s.labels[2] == "No response"; }));
 
-    QTest::mouseClick(w.butOK, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(sink_.last(), std::string("The COM port is not specified !"));
     QVERIFY(w.isVisible());
 
-    QTest::mouseClick(w.chkCOM[5], Qt::LeftButton);
-    QCOMPARE(w.lblCOM[5]->text(), kAnswer);
-    QCOMPARE(w.SelectedPort(), 5);
-    QTest::mouseClick(w.butOK, Qt::LeftButton);
+    QTest::mouseClick(w.portButton(5), Qt::LeftButton);
+    QCOMPARE(w.portAnswerLabel(5)->text(), kAnswer);
+    QCOMPARE(w.selectedPort(), 5);
+    QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.SelectedPort(), 5);
+    QCOMPARE(w.selectedPort(), 5);
     // The labels keep the last answers between showings.
     w.show();
-    QCOMPARE(w.lblCOM[2]->text(), kAnswer);
+    QCOMPARE(w.portAnswerLabel(2)->text(), kAnswer);
   }
 
   void portTestOfASilentPortShowsProgressThenNoResponse() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
     std::vector<Snapshot> seen;
     {
       Observer observer(w);
-      QTest::mouseClick(w.chkCOM[3], Qt::LeftButton);
+      QTest::mouseClick(w.portButton(3), Qt::LeftButton);
       seen = observer.snapshots;
     }
     QVERIFY(std::any_of(seen.begin(), seen.end(),
                         [](const Snapshot& s) { return s.labels[2] == "..." && s.busyCursor; }));
-    QCOMPARE(w.lblCOM[3]->text(), QString("No response"));
-    QCOMPARE(w.SelectedPort(), 3);  // the click checks it; the test itself checks nothing
-    QVERIFY(w.chkCOM[3]->isEnabled());
+    QCOMPARE(w.portAnswerLabel(3)->text(), QString("No response"));
+    QCOMPARE(w.selectedPort(), 3);  // the click checks it; the test itself checks nothing
+    QVERIFY(w.portButton(3)->isEnabled());
   }
 
   void closingTheWindowEndsTheSearchAfterThePortBeingTried() {
-    TfrmHardware w;
-    w.SelectPort(4);
+    sorvan::gui::HardwareSettingsWindow w;
+    w.selectPort(4);
     w.show();
     {
       Observer observer(w, [&w](const Snapshot& s) {
         if (s.labels[1] == "..." && w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
       });
-      QTest::mouseClick(w.butFind, Qt::LeftButton);
+      QTest::mouseClick(w.findChild<QPushButton*>("autoFindButton"), Qt::LeftButton);
     }
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.lblCOM[2]->text(), kAnswer);
-    QCOMPARE(w.lblCOM[3]->text(), QString("-"));
-    QCOMPARE(w.lblCOM[5]->text(), QString("-"));
-    QVERIFY(w.butFind->isEnabled());
-    QCOMPARE(w.SelectedPort(), 4);  // Cancel restored the choice
+    QCOMPARE(w.portAnswerLabel(2)->text(), kAnswer);
+    QCOMPARE(w.portAnswerLabel(3)->text(), QString("-"));
+    QCOMPARE(w.portAnswerLabel(5)->text(), QString("-"));
+    QVERIFY(w.findChild<QPushButton*>("autoFindButton")->isEnabled());
+    QCOMPARE(w.selectedPort(), 4);  // Cancel restored the choice
     w.show();
-    for (int port = 1; port <= 12; ++port) QVERIFY(w.chkCOM[port]->isEnabled());
+    for (int port = 1; port <= 12; ++port) QVERIFY(w.portButton(port)->isEnabled());
   }
 
  private:

@@ -11,17 +11,23 @@
 #include <QtTest>
 
 #include "gui/MessageBoxSink.h"
-#include "gui/module/TfrmHardware.h"
+#include "gui/module/HardwareSettingsWindow.h"
 #include "gui/support/RecordingSink.h"
 
 namespace {
 
-void uncheckAll(TfrmHardware& w) {
-  for (int port = 1; port <= TfrmHardware::kPortCount; ++port) {
-    w.chkCOM[port]->setAutoExclusive(false);
-    w.chkCOM[port]->setChecked(false);
-    w.chkCOM[port]->setAutoExclusive(true);
+void uncheckAll(sorvan::gui::HardwareSettingsWindow& w) {
+  for (int port = 1; port <= sorvan::gui::HardwareSettingsWindow::kPortCount; ++port) {
+    w.portButton(port)->setAutoExclusive(false);
+    w.portButton(port)->setChecked(false);
+    w.portButton(port)->setAutoExclusive(true);
   }
+}
+
+// The No or Yes button of invert row 1..4.
+QRadioButton* invertButton(const sorvan::gui::HardwareSettingsWindow& w, const char* which,
+                           int row) {
+  return w.findChild<QRadioButton*>(QString("invert%1Button%2").arg(which).arg(row));
 }
 
 QRect inWindow(const QWidget* w, const QWidget* window) {
@@ -42,39 +48,41 @@ class HardwareWindowTest : public QObject {
   void init() { sink_.messages.clear(); }
 
   void createdWithCom1CheckedAndHiddenGroupsHidden() {
-    TfrmHardware w;
-    QCOMPARE(w.objectName(), QString("frmHardware"));
+    sorvan::gui::HardwareSettingsWindow w;
+    QCOMPARE(w.objectName(), QString("hardwareSettingsWindow"));
     QCOMPARE(w.windowTitle(), QString("Hardware settings"));
-    QCOMPARE(w.SelectedPort(), 1);
+    QCOMPARE(w.selectedPort(), 1);
     for (int port = 1; port <= 12; ++port) {
-      auto* button = w.findChild<QRadioButton*>(QString("chkCOM%1").arg(port));
+      auto* button = w.findChild<QRadioButton*>(QString("portButton%1").arg(port));
       QVERIFY(button != nullptr);
       QCOMPARE(button->text(), QString("COM%1").arg(port));
-      QCOMPARE(button->property("Tag").toInt(), port - 1);
-      QCOMPARE(w.findChild<QLabel*>(QString("lblCOM%1").arg(port))->text(), QString("-"));
+      QCOMPARE(button->property("portIndex").toInt(), port - 1);
+      QCOMPARE(w.findChild<QLabel*>(QString("portAnswerLabel%1").arg(port))->text(), QString("-"));
     }
     for (int row = 1; row <= 4; ++row) {
-      QVERIFY(w.findChild<QRadioButton*>(QString("chkCha%1No").arg(row))->isChecked());
-      QVERIFY(!w.findChild<QRadioButton*>(QString("chkCha%1Yes").arg(row))->isChecked());
+      QVERIFY(w.findChild<QRadioButton*>(QString("invertNoButton%1").arg(row))->isChecked());
+      QVERIFY(!w.findChild<QRadioButton*>(QString("invertYesButton%1").arg(row))->isChecked());
     }
-    QVERIFY(w.findChild<QRadioButton*>("chkRising")->isChecked());
-    QVERIFY(!w.grbInvert->isVisibleTo(&w));
-    QVERIFY(!w.grbEdge->isVisibleTo(&w));
-    QVERIFY(w.butOK->isDefault());
+    QVERIFY(w.findChild<QRadioButton*>("risingEdgeButton")->isChecked());
+    QVERIFY(!w.findChild<QGroupBox*>("invertGroup")->isVisibleTo(&w));
+    QVERIFY(!w.findChild<QGroupBox*>("edgeGroup")->isVisibleTo(&w));
+    QVERIFY(w.findChild<QPushButton*>("okButton")->isDefault());
   }
 
   void showingSetsHeight272AndEnablesEveryPort() {
-    TfrmHardware w;
-    w.chkCOM[7]->setEnabled(false);  // as a previous search may leave it
+    sorvan::gui::HardwareSettingsWindow w;
+    w.portButton(7)->setEnabled(false);  // as a previous search may leave it
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.height(), 272);
     QVERIFY(w.width() >= 196);
-    for (int port = 1; port <= 12; ++port) QVERIFY(w.chkCOM[port]->isEnabled());
+    for (int port = 1; port <= 12; ++port) QVERIFY(w.portButton(port)->isEnabled());
     // OK and Cancel follow the bottom edge, below the group.
-    QVERIFY(w.butOK->geometry().bottom() < w.height());
-    QVERIFY(w.butOK->y() >= w.grbCom->geometry().bottom());
-    QCOMPARE(w.butCancel->y(), w.butOK->y());
+    QVERIFY(w.findChild<QPushButton*>("okButton")->geometry().bottom() < w.height());
+    QVERIFY(w.findChild<QPushButton*>("okButton")->y() >=
+            w.findChild<QGroupBox*>("portGroup")->geometry().bottom());
+    QCOMPARE(w.findChild<QPushButton*>("cancelButton")->y(),
+             w.findChild<QPushButton*>("okButton")->y());
   }
 
   void nothingIsClipped_data() {
@@ -91,7 +99,7 @@ class HardwareWindowTest : public QObject {
       large.setPixelSize(pixelSize);
       QApplication::setFont(large);
     }
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     QApplication::setFont(desktop);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -110,90 +118,91 @@ class HardwareWindowTest : public QObject {
       }
     }
     // The port rows do not overlap, and OK and Cancel stay below the group.
-    QVERIFY(w.chkCOM[1]->geometry().bottom() < w.chkCOM[2]->y());
-    QVERIFY(w.chkCOM[12]->geometry().bottom() < w.grbCom->height());
-    QVERIFY(w.butOK->y() > w.grbCom->geometry().bottom());
+    QVERIFY(w.portButton(1)->geometry().bottom() < w.portButton(2)->y());
+    QVERIFY(w.portButton(12)->geometry().bottom() < w.findChild<QGroupBox*>("portGroup")->height());
+    QVERIFY(w.findChild<QPushButton*>("okButton")->y() >
+            w.findChild<QGroupBox*>("portGroup")->geometry().bottom());
     // The port labels hold the module answers of a search.
     for (const char* answer : {"Update Boot v2 - No Appli", "Boot v2 - Appli v3.1"}) {
-      const QFontMetrics metrics(w.lblCOM[12]->font());
-      QVERIFY(metrics.horizontalAdvance(answer) <= w.lblCOM[12]->width());
+      const QFontMetrics metrics(w.portAnswerLabel(12)->font());
+      QVERIFY(metrics.horizontalAdvance(answer) <= w.portAnswerLabel(12)->width());
     }
   }
 
   void okRefusesWithoutPortThenClosesWithOne() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
     uncheckAll(w);
-    QTest::mouseClick(w.butOK, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(sink_.last(), std::string("The COM port is not specified !"));
     QVERIFY(w.isVisible());
-    w.SelectPort(5);
+    w.selectPort(5);
     QTest::keyClick(&w, Qt::Key_Return);  // OK is the default button
     QVERIFY(!w.isVisible());
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(w.SelectedPort(), 5);
+    QCOMPARE(w.selectedPort(), 5);
     QCOMPARE(sink_.messages.size(), size_t(1));
   }
 
   void cancelRestoresPortAndInvertRows() {
-    TfrmHardware w;
-    w.SelectPort(3);
-    w.chkChaYes[2]->setChecked(true);
+    sorvan::gui::HardwareSettingsWindow w;
+    w.selectPort(3);
+    invertButton(w, "Yes", 2)->setChecked(true);
     w.show();
-    w.SelectPort(5);
-    w.chkChaYes[1]->setChecked(true);
-    w.chkChaNo[2]->setChecked(true);
-    QTest::mouseClick(w.butCancel, Qt::LeftButton);
+    w.selectPort(5);
+    invertButton(w, "Yes", 1)->setChecked(true);
+    invertButton(w, "No", 2)->setChecked(true);
+    QTest::mouseClick(w.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.SelectedPort(), 3);
-    QVERIFY(w.chkChaNo[1]->isChecked() && !w.chkChaYes[1]->isChecked());
-    QVERIFY(w.chkChaYes[2]->isChecked() && !w.chkChaNo[2]->isChecked());
+    QCOMPARE(w.selectedPort(), 3);
+    QVERIFY(invertButton(w, "No", 1)->isChecked() && !invertButton(w, "Yes", 1)->isChecked());
+    QVERIFY(invertButton(w, "Yes", 2)->isChecked() && !invertButton(w, "No", 2)->isChecked());
 
     // Escape presses Cancel.
     w.show();
-    w.SelectPort(9);
+    w.selectPort(9);
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.SelectedPort(), 3);
+    QCOMPARE(w.selectedPort(), 3);
   }
 
   void cancelWithNoSavedPortKeepsTheChoice() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     uncheckAll(w);
     w.show();
-    w.SelectPort(6);
-    QTest::mouseClick(w.butCancel, Qt::LeftButton);
-    QCOMPARE(w.SelectedPort(), 6);
+    w.selectPort(6);
+    QTest::mouseClick(w.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+    QCOMPARE(w.selectedPort(), 6);
   }
 
   void selectPortIgnoresNumbersOutsideTheRange() {
-    TfrmHardware w;
-    w.SelectPort(4);
+    sorvan::gui::HardwareSettingsWindow w;
+    w.selectPort(4);
     for (int bad : {0, 13, -1}) {
-      w.SelectPort(bad);
-      QCOMPARE(w.SelectedPort(), 4);
+      w.selectPort(bad);
+      QCOMPARE(w.selectedPort(), 4);
     }
-    w.SelectPort(12);
-    QCOMPARE(w.SelectedPort(), 12);
+    w.selectPort(12);
+    QCOMPARE(w.selectedPort(), 12);
   }
 
   void portChangedFollowsTheChoice() {
-    TfrmHardware w;
-    QSignalSpy spy(&w, &TfrmHardware::portChanged);
-    w.SelectPort(4);
+    sorvan::gui::HardwareSettingsWindow w;
+    QSignalSpy spy(&w, &sorvan::gui::HardwareSettingsWindow::portChanged);
+    w.selectPort(4);
     QCOMPARE(spy.count(), 1);
-    w.SelectPort(4);
+    w.selectPort(4);
     QCOMPARE(spy.count(), 1);
-    w.SelectPort(2);
+    w.selectPort(2);
     QCOMPARE(spy.count(), 2);
   }
 
   void versionDoubleClickAndHelpText() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
-    QTest::mouseDClick(w.lblVersion, Qt::LeftButton);
+    QTest::mouseDClick(w.findChild<QLabel*>("versionLabel"), Qt::LeftButton);
     QCOMPARE(sink_.last(), std::string("Hardware module version : 18"));
-    QTest::mouseClick(w.lblAide, Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QLabel*>("autoFindHelpLabel"), Qt::LeftButton);
     QCOMPARE(
         sink_.last(),
         std::string(" Help about Auto find:\n\n"
@@ -210,36 +219,36 @@ class HardwareWindowTest : public QObject {
   }
 
   void portTestOfAPortThatCannotOpenShowsItAndChecksThePort() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
-    QTest::mouseClick(w.chkCOM[4], Qt::LeftButton);
-    QCOMPARE(w.lblCOM[4]->text(), QString("COM port error"));
-    QCOMPARE(w.SelectedPort(), 4);
+    QTest::mouseClick(w.portButton(4), Qt::LeftButton);
+    QCOMPARE(w.portAnswerLabel(4)->text(), QString("COM port error"));
+    QCOMPARE(w.selectedPort(), 4);
     QVERIFY(sink_.messages.empty());
   }
 
   void aReleaseThatArrivesDuringThePortTestStillChecksThePort() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // A quick click: the release is already queued when the press starts the test.
-    const QPoint centre = w.chkCOM[4]->rect().center();
+    const QPoint centre = w.portButton(4)->rect().center();
     QCoreApplication::postEvent(
-        w.chkCOM[4],
-        new QMouseEvent(QEvent::MouseButtonRelease, centre, w.chkCOM[4]->mapToGlobal(centre),
+        w.portButton(4),
+        new QMouseEvent(QEvent::MouseButtonRelease, centre, w.portButton(4)->mapToGlobal(centre),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-    QTest::mousePress(w.chkCOM[4], Qt::LeftButton, {}, centre);
-    QCOMPARE(w.lblCOM[4]->text(), QString("COM port error"));
-    QCOMPARE(w.SelectedPort(), 4);
-    QVERIFY(!w.chkCOM[4]->isDown());
+    QTest::mousePress(w.portButton(4), Qt::LeftButton, {}, centre);
+    QCOMPARE(w.portAnswerLabel(4)->text(), QString("COM port error"));
+    QCOMPARE(w.selectedPort(), 4);
+    QVERIFY(!w.portButton(4)->isDown());
   }
 
   void portButtonsShowTheirDevice() {
-    TfrmHardware w;
+    sorvan::gui::HardwareSettingsWindow w;
     w.show();
-    QCOMPARE(w.chkCOM[4]->toolTip(), QString("/nonexistent/sorvan-test-port"));
-    QVERIFY(!w.chkCOM[5]->toolTip().isEmpty());
-    QVERIFY(!w.chkCOM[5]->toolTip().contains('/'));
+    QCOMPARE(w.portButton(4)->toolTip(), QString("/nonexistent/sorvan-test-port"));
+    QVERIFY(!w.portButton(5)->toolTip().isEmpty());
+    QVERIFY(!w.portButton(5)->toolTip().contains('/'));
   }
 
  private:

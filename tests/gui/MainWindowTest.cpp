@@ -21,13 +21,17 @@
 #include <memory>
 
 #include "core/host/RunFlags.h"
-#include "gui/main/TfrmMain.h"
+#include "gui/AppWindows.h"
+#include "gui/about/AboutWindow.h"
+#include "gui/about/SchematicWindow.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
+#include "gui/script/ScriptRunWindow.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
-#include "gui/windows/TfrmAide.h"
-#include "gui/windows/TfrmExecution.h"
-#include "gui/windows/TfrmSchematic.h"
-#include "gui/windows/TfrmVersionContacts.h"
-#include "gui/windows/Windows.h"
 
 using sorvan::test::ProgramWindows;
 
@@ -55,7 +59,7 @@ class MainWindowTest : public QObject {
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     qputenv("SORVAN_PORTS", "COM1=/nonexistent/sorvan-test-port");
     windows_ = std::make_unique<ProgramWindows>();
-    tmrRemoteActiveAtStart_ = main().tmrRemote->isActive();
+    tmrRemoteActiveAtStart_ = sorvan::test::MainControls(main()).remoteHideTimer->isActive();
   }
   void cleanupTestCase() { windows_.reset(); }
   void init() { windows_->sink.messages.clear(); }
@@ -81,38 +85,39 @@ class MainWindowTest : public QObject {
     auto row = [](const char* name, const char* caption, QRect geometry, bool enabled) {
       QTest::newRow(name) << QString(name) << QString::fromUtf8(caption) << geometry << enabled;
     };
-    row("GroupBox2", "Frames and Scripts list", {5, 8, 417, 162}, true);
-    row("lstTrames", "", {8, 24, 273, 130}, true);
-    row("butNouvelleTrame", "New frame", {312, 16, 81, 20}, true);
-    row("butNouveauScript", "New script", {312, 40, 81, 20}, true);
-    row("butCopier", "Copy", {312, 64, 81, 20}, false);
-    row("butSupprimer", "Delete", {312, 88, 81, 20}, false);
-    row("butModifier", "Modify", {312, 111, 81, 20}, false);
-    row("butEnvoyer", "Send", {312, 134, 81, 20}, false);
-    row("imgT", "", {395, 18, 16, 16}, true);
-    row("imgS", "", {395, 42, 16, 16}, true);
-    row("imgUp", "", {283, 64, 17, 25}, true);
-    row("imgDown", "", {283, 91, 17, 25}, true);
-    row("lblAideListe", "?", {}, true);
-    row("panTrame", "Frame parameters", {5, 176, 417, 348}, true);
-    row("panScript", "Script parameters", {5, 176, 417, 350}, true);
-    row("chkASK", "ASK modulation", {}, false);
-    row("chkFSK", "FSK modulation", {}, false);
-    row("chkBounce", "Bounce", {}, false);
-    row("chkJitter", "Jitter", {}, false);
-    row("chkGlitch", "Glitch", {}, false);
-    for (const char* combo : {"cboBit", "cboSettle", "cboBounce", "cboJitter", "cboGBitNumber",
-                              "cboGlitchAvant", "cboGlitchPendant", "cboListeTrames"}) {
+    row("cataloguePanel", "Frames and Scripts list", {5, 8, 417, 162}, true);
+    row("catalogueList", "", {8, 24, 273, 130}, true);
+    row("newFrameButton", "New frame", {312, 16, 81, 20}, true);
+    row("newScriptButton", "New script", {312, 40, 81, 20}, true);
+    row("copyButton", "Copy", {312, 64, 81, 20}, false);
+    row("deleteButton", "Delete", {312, 88, 81, 20}, false);
+    row("modifyButton", "Modify", {312, 111, 81, 20}, false);
+    row("sendButton", "Send", {312, 134, 81, 20}, false);
+    row("frameTile", "", {395, 18, 16, 16}, true);
+    row("scriptTile", "", {395, 42, 16, 16}, true);
+    row("moveUpArrow", "", {283, 64, 17, 25}, true);
+    row("moveDownArrow", "", {283, 91, 17, 25}, true);
+    row("listHelpLabel", "?", {}, true);
+    row("framePanel", "Frame parameters", {5, 176, 417, 348}, true);
+    row("scriptPanel", "Script parameters", {5, 176, 417, 350}, true);
+    row("askRadio", "ASK modulation", {}, false);
+    row("fskRadio", "FSK modulation", {}, false);
+    row("bounceCheck", "Bounce", {}, false);
+    row("jitterCheck", "Jitter", {}, false);
+    row("glitchCheck", "Glitch", {}, false);
+    for (const char* combo :
+         {"bitDurationCombo", "settleTimeCombo", "bounceCombo", "jitterCombo", "glitchBitCombo",
+          "glitchAfterCombo", "glitchDuringCombo", "sendStatementCombo"}) {
       row(combo, "", {}, false);
     }
-    row("butEnregistrerTrame", "Save", {}, false);
-    row("butAnnulerTrame", "Cancel", {}, false);
-    row("Label7", "?", {}, true);
-    row("Label27", "?", {}, true);
-    row("Label6", "?", {}, true);
-    row("butTestSyntaxe", "Test", {}, false);
-    row("butAnnulerScript", "Cancel", {}, false);
-    row("butEnregistrerScript", "Save", {}, false);
+    row("saveFrameButton", "Save", {}, false);
+    row("cancelFrameButton", "Cancel", {}, false);
+    row("frameHelpLabel", "?", {}, true);
+    row("parasitesHelpLabel", "?", {}, true);
+    row("scriptHelpLabel", "?", {}, true);
+    row("testScriptButton", "Test", {}, false);
+    row("cancelScriptButton", "Cancel", {}, false);
+    row("saveScriptButton", "Save", {}, false);
   }
   void components() {
     QFETCH(QString, name);
@@ -127,36 +132,41 @@ class MainWindowTest : public QObject {
   }
 
   void fieldSizesAndStyles() {
-    QCOMPARE(main().txtNom->width(), 294);
-    QCOMPARE(main().txtContenu->width(), 294);
-    QCOMPARE(main().txtNomScript->width(), 358);
-    QCOMPARE(main().txtScript->size(), QSize(398, 266));
-    QCOMPARE(main().butTestSyntaxe->size(), QSize(40, 20));
-    QCOMPARE(main().cboListeTrames->width(), 217);
-    QCOMPARE(main().butEnregistrerTrame->size(), QSize(62, 20));
-    QCOMPARE(main().butAnnulerTrame->size(), QSize(62, 20));
-    for (QLineEdit* e : {main().txtNom, main().txtContenu, main().txtCodage, main().txtNomScript}) {
+    QCOMPARE(sorvan::test::MainControls(main()).nameEdit->width(), 294);
+    QCOMPARE(sorvan::test::MainControls(main()).contentEdit->width(), 294);
+    QCOMPARE(sorvan::test::MainControls(main()).scriptNameEdit->width(), 358);
+    QCOMPARE(sorvan::test::MainControls(main()).scriptEdit->size(), QSize(398, 266));
+    QCOMPARE(sorvan::test::MainControls(main()).testScriptButton->size(), QSize(40, 20));
+    QCOMPARE(sorvan::test::MainControls(main()).sendStatementCombo->width(), 217);
+    QCOMPARE(sorvan::test::MainControls(main()).saveFrameButton->size(), QSize(62, 20));
+    QCOMPARE(sorvan::test::MainControls(main()).cancelFrameButton->size(), QSize(62, 20));
+    for (QLineEdit* e : {sorvan::test::MainControls(main()).nameEdit,
+                         sorvan::test::MainControls(main()).contentEdit,
+                         sorvan::test::MainControls(main()).bitStringEdit,
+                         sorvan::test::MainControls(main()).scriptNameEdit}) {
       QVERIFY(e->isReadOnly());
     }
-    QVERIFY(main().txtScript->isReadOnly());
-    QCOMPARE(main().txtScript->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(QFontInfo(main().txtCodage->font()).fixedPitch());
-    QVERIFY(QFontInfo(main().txtScript->font()).fixedPitch());
-    QVERIFY(!main().txtCodage->font().bold());
-    QVERIFY(!main().txtScript->font().bold());
+    QVERIFY(sorvan::test::MainControls(main()).scriptEdit->isReadOnly());
+    QCOMPARE(sorvan::test::MainControls(main()).scriptEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(QFontInfo(sorvan::test::MainControls(main()).bitStringEdit->font()).fixedPitch());
+    QVERIFY(QFontInfo(sorvan::test::MainControls(main()).scriptEdit->font()).fixedPitch());
+    QVERIFY(!sorvan::test::MainControls(main()).bitStringEdit->font().bold());
+    QVERIFY(!sorvan::test::MainControls(main()).scriptEdit->font().bold());
     // Bold captions, but the controls inside keep the normal font.
-    QVERIFY(main().GroupBox2->font().bold());
-    QVERIFY(main().panTrame->font().bold());
-    QVERIFY(main().butEnvoyer->font().bold());
-    QVERIFY(!main().butCopier->font().bold());
-    QVERIFY(!main().chkASK->font().bold());
-    QVERIFY(main().lblAideListe->font().underline());
-    QCOMPARE(main().imgUp->toolTip(), QString("Move the line Up (Ctrl + Up)"));
-    QCOMPARE(main().imgDown->toolTip(), QString("Move the line Down (Ctrl + Down)"));
-    QCOMPARE(main().butTestSyntaxe->toolTip(), QString("(F9)"));
-    QVERIFY(main().panTrame->isHidden());
-    QVERIFY(main().panScript->isHidden());
-    QCOMPARE(main().lstTrames->count(), 0);
+    QVERIFY(sorvan::test::MainControls(main()).cataloguePanel->font().bold());
+    QVERIFY(sorvan::test::MainControls(main()).framePanel->font().bold());
+    QVERIFY(sorvan::test::MainControls(main()).sendButton->font().bold());
+    QVERIFY(!sorvan::test::MainControls(main()).copyButton->font().bold());
+    QVERIFY(!sorvan::test::MainControls(main()).askRadio->font().bold());
+    QVERIFY(sorvan::test::MainControls(main()).listHelpLabel->font().underline());
+    QCOMPARE(sorvan::test::MainControls(main()).moveUpArrow->toolTip(),
+             QString("Move the line Up (Ctrl + Up)"));
+    QCOMPARE(sorvan::test::MainControls(main()).moveDownArrow->toolTip(),
+             QString("Move the line Down (Ctrl + Down)"));
+    QCOMPARE(sorvan::test::MainControls(main()).testScriptButton->toolTip(), QString("(F9)"));
+    QVERIFY(sorvan::test::MainControls(main()).framePanel->isHidden());
+    QVERIFY(sorvan::test::MainControls(main()).scriptPanel->isHidden());
+    QCOMPARE(sorvan::test::MainControls(main()).catalogueList->count(), 0);
   }
 
   // Linux fonts are wider than the original's: every caption must fit its control and every
@@ -178,8 +188,10 @@ class MainWindowTest : public QObject {
         QVERIFY2(w->width() >= needed, qPrintable(where));
         QVERIFY2(w->height() >= w->fontMetrics().height(), qPrintable(where));
       }
-      if (w->parentWidget() == main().centralWidget() || w->parentWidget() == main().panTrame ||
-          w->parentWidget() == main().panScript || w->parentWidget() == main().GroupBox2) {
+      if (w->parentWidget() == main().centralWidget() ||
+          w->parentWidget() == sorvan::test::MainControls(main()).framePanel ||
+          w->parentWidget() == sorvan::test::MainControls(main()).scriptPanel ||
+          w->parentWidget() == sorvan::test::MainControls(main()).cataloguePanel) {
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(where));
       }
     }
@@ -194,124 +206,139 @@ class MainWindowTest : public QObject {
       for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->text());
       return list;
     };
-    QCOMPARE(names(main().Programme1), QStringList({"Hardware settings...", "Load configuration...",
-                                                    "Save configuration...", "-", "&Quit"}));
-    QCOMPARE(names(main().mnuFenetre),
+    QCOMPARE(names(sorvan::test::MainControls(main()).programMenu),
+             QStringList({"Hardware settings...", "Load configuration...", "Save configuration...",
+                          "-", "&Quit"}));
+    QCOMPARE(names(sorvan::test::MainControls(main()).windowMenu),
              QStringList({"Minimize", "Maximize", "Stay on top", "-", "&Traces and Variables"}));
-    QCOMPARE(names(main().Aide1), QStringList({"Index\tF1", "Content\tShift+F1", "Schematic", "-",
-                                               "Version and Contacts"}));
-    for (const char* separator : {"N1", "N2", "N3"}) {
+    QCOMPARE(
+        names(sorvan::test::MainControls(main()).helpMenu),
+        QStringList({"Index\tF1", "Content\tShift+F1", "Schematic", "-", "Version and Contacts"}));
+    for (const char* separator : {"programSeparator", "windowSeparator", "helpSeparator"}) {
       auto* action = main().findChild<QAction*>(separator);
       QVERIFY2(action != nullptr && action->isSeparator(), separator);
     }
-    QCOMPARE(main().acAideIndex->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(main().acAideContent->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    QVERIFY(!main().mnuEnvoyer->isEnabled());
-    QVERIFY(main().mnuHardware->isEnabled());
-    QVERIFY(!main().mnuResterAuDessus->isChecked());
+    QCOMPARE(sorvan::test::MainControls(main()).helpIndexAction->shortcut(),
+             QKeySequence(Qt::Key_F1));
+    QCOMPARE(sorvan::test::MainControls(main()).helpContentAction->shortcut(),
+             QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    QVERIFY(!sorvan::test::MainControls(main()).sendAction->isEnabled());
+    QVERIFY(sorvan::test::MainControls(main()).hardwareSettingsAction->isEnabled());
+    QVERIFY(!sorvan::test::MainControls(main()).stayOnTopAction->isChecked());
   }
 
   void timers() {
-    QCOMPARE(main().tmrDll->interval(), 1);
-    QVERIFY(!main().tmrDll->isActive());
-    QCOMPARE(main().tmrRemote->interval(), 500);
+    QCOMPARE(sorvan::test::MainControls(main()).remotePollTimer->interval(), 1);
+    QVERIFY(!sorvan::test::MainControls(main()).remotePollTimer->isActive());
+    QCOMPARE(sorvan::test::MainControls(main()).remoteHideTimer->interval(), 500);
     QVERIFY(tmrRemoteActiveAtStart_);
   }
 
   // The list grows with the window; the panels stay at the bottom; the width never changes.
   void anchorsAndMinimize() {
     main().resize(442, 702);
-    QCOMPARE(main().GroupBox2->height(), 262);
-    QCOMPARE(main().lstTrames->height(), 230);
-    QCOMPARE(main().panTrame->y(), 276);
-    QCOMPARE(main().panScript->y(), 276);
-    main().mnuReduire->trigger();
+    QCOMPARE(sorvan::test::MainControls(main()).cataloguePanel->height(), 262);
+    QCOMPARE(sorvan::test::MainControls(main()).catalogueList->height(), 230);
+    QCOMPARE(sorvan::test::MainControls(main()).framePanel->y(), 276);
+    QCOMPARE(sorvan::test::MainControls(main()).scriptPanel->y(), 276);
+    sorvan::test::MainControls(main()).minimizeAction->trigger();
     QCOMPARE(main().height(), 602);
     QCOMPARE(main().width(), 442);
-    QCOMPARE(main().GroupBox2->height(), 162);
-    QCOMPARE(main().panTrame->pos(), QPoint(5, 176));
-    main().mnuAgrandir->trigger();
+    QCOMPARE(sorvan::test::MainControls(main()).cataloguePanel->height(), 162);
+    QCOMPARE(sorvan::test::MainControls(main()).framePanel->pos(), QPoint(5, 176));
+    sorvan::test::MainControls(main()).maximizeAction->trigger();
     QVERIFY(main().height() >= 602);
     QCOMPARE(main().width(), 442);
-    main().mnuReduire->trigger();
+    sorvan::test::MainControls(main()).minimizeAction->trigger();
   }
 
   void stayOnTopToggles() {
-    main().mnuResterAuDessus->trigger();
-    QVERIFY(main().mnuResterAuDessus->isChecked());
+    sorvan::test::MainControls(main()).stayOnTopAction->trigger();
+    QVERIFY(sorvan::test::MainControls(main()).stayOnTopAction->isChecked());
     QVERIFY(main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(main().isVisible());
-    main().mnuResterAuDessus->trigger();
-    QVERIFY(!main().mnuResterAuDessus->isChecked());
+    sorvan::test::MainControls(main()).stayOnTopAction->trigger();
+    QVERIFY(!sorvan::test::MainControls(main()).stayOnTopAction->isChecked());
     QVERIFY(!main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(main().isVisible());
   }
 
   void windowMenusShowTheirWindows() {
-    frmExecution->hide();
-    main().mnuTraces->trigger();
-    QVERIFY(frmExecution->isVisible());
-    frmSchematic->hide();
-    main().mnuSchematic->trigger();
-    QVERIFY(frmSchematic->isVisible());
-    frmExecution->hide();
-    frmSchematic->hide();
+    sorvan::gui::scriptRunWindow()->hide();
+    sorvan::test::MainControls(main()).tracesAction->trigger();
+    QVERIFY(sorvan::gui::scriptRunWindow()->isVisible());
+    sorvan::gui::schematicWindow()->hide();
+    sorvan::test::MainControls(main()).schematicAction->trigger();
+    QVERIFY(sorvan::gui::schematicWindow()->isVisible());
+    sorvan::gui::scriptRunWindow()->hide();
+    sorvan::gui::schematicWindow()->hide();
 
     bool shownModal = false;
     QTimer::singleShot(50, [&] {
-      shownModal = frmVersionContacts->isVisible() && frmVersionContacts->isModal();
-      frmVersionContacts->reject();
+      shownModal = sorvan::gui::aboutWindow()->isVisible() && sorvan::gui::aboutWindow()->isModal();
+      sorvan::gui::aboutWindow()->reject();
     });
-    main().mnuVersion->trigger();
+    sorvan::test::MainControls(main()).aboutAction->trigger();
     QVERIFY(shownModal);
   }
 
   void helpEntriesShowTheHelpViewer() {
     const auto entries = {
-        std::function<void()>([] { frmMain->mnuAide->trigger(); }),
-        std::function<void()>([] { frmMain->mnuIndex->trigger(); }),
-        std::function<void()>([] { QTest::mouseClick(frmMain->lblAideListe, Qt::LeftButton); }),
-        std::function<void()>([] { QTest::mouseClick(frmMain->Label27, Qt::LeftButton); }),
+        std::function<void()>([] {
+          sorvan::test::MainControls(*sorvan::gui::mainWindow()).helpIndexItem->trigger();
+        }),
+        std::function<void()>([] {
+          sorvan::test::MainControls(*sorvan::gui::mainWindow()).helpContentItem->trigger();
+        }),
+        std::function<void()>([] {
+          QTest::mouseClick(sorvan::test::MainControls(*sorvan::gui::mainWindow()).listHelpLabel,
+                            Qt::LeftButton);
+        }),
+        std::function<void()>([] {
+          QTest::mouseClick(
+              sorvan::test::MainControls(*sorvan::gui::mainWindow()).parasitesHelpLabel,
+              Qt::LeftButton);
+        }),
     };
     for (const auto& open : entries) {
-      frmAide->hide();
+      sorvan::gui::helpWindow()->hide();
       open();
-      QVERIFY(frmAide->isVisible());
+      QVERIFY(sorvan::gui::helpWindow()->isVisible());
     }
-    frmAide->hide();
+    sorvan::gui::helpWindow()->hide();
   }
 
   void connectionMenuDoesNothingWhileSending() {
     main().runFlags().sending = true;
-    main().mnuConDec->trigger();
+    sorvan::test::MainControls(main()).connectionAction->trigger();
     main().runFlags().sending = false;
     QVERIFY(windows_->sink.messages.empty());
-    QCOMPARE(main().mnuConDec->text(), QString("&Connection"));
+    QCOMPARE(sorvan::test::MainControls(main()).connectionAction->text(), QString("&Connection"));
   }
 
   void connectionToAnAbsentPortIsReported() {
-    main().mnuConDec->trigger();
+    sorvan::test::MainControls(main()).connectionAction->trigger();
     QCOMPARE(windows_->sink.messages.size(), std::size_t{1});
     QCOMPARE(windows_->sink.messages[0].text, std::string("This COM port can not be opened"));
     QCOMPARE(windows_->sink.messages[0].caption, std::string("Error"));
-    QVERIFY(main().mnuHardware->isEnabled());
+    QVERIFY(sorvan::test::MainControls(main()).hardwareSettingsAction->isEnabled());
     QCOMPARE(main().statusText(0), QString("COM1"));
   }
 
   // A click on a line and a selection moved with the keys both show the entry.
   void listSelectionByMouseAndKeys() {
-    main().setCatalogue({"T:Door!1!N8(55h)!2!b0000j0000g000000000000!3!0!4!?!5!",
-                         "T:Gate!1!N8(AAh)!2!b0000j0000g000000000000!3!0!4!?!5!"});
-    QListWidget* list = main().lstTrames;
+    main().catalogue().setRecords({"T:Door!1!N8(55h)!2!b0000j0000g000000000000!3!0!4!?!5!",
+                                   "T:Gate!1!N8(AAh)!2!b0000j0000g000000000000!3!0!4!?!5!"});
+    QListWidget* list = sorvan::test::MainControls(main()).catalogueList;
     const QRect first = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
-    QCOMPARE(main().selectedIndex(), 0);
-    QCOMPARE(main().txtNom->text(), QString("Door"));
+    QCOMPARE(main().catalogue().selectedIndex(), 0);
+    QCOMPARE(sorvan::test::MainControls(main()).nameEdit->text(), QString("Door"));
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(main().selectedIndex(), 1);
-    QCOMPARE(main().txtNom->text(), QString("Gate"));
-    main().setCatalogue({});
-    main().EnterBrowseWithoutSelection();
+    QCOMPARE(main().catalogue().selectedIndex(), 1);
+    QCOMPARE(sorvan::test::MainControls(main()).nameEdit->text(), QString("Gate"));
+    main().catalogue().setRecords({});
+    main().enterBrowseWithoutSelection();
   }
 
   // Without any display the program says so in one line and ends with 1, never a core dump.
@@ -335,7 +362,7 @@ class MainWindowTest : public QObject {
   void screenshot() {
     const QString target = qEnvironmentVariable("SORVAN_SCREENSHOT");
     if (target.isEmpty()) QSKIP("SORVAN_SCREENSHOT not set");
-    main().setCatalogue({
+    main().catalogue().setRecords({
         "T:Door!1!N12(A2h) M3(101b)!2!b0000j0000g000000000000!3!160!4!"
         "0E06281101020100001001100003030A2640!5!",
         "T:Window sensor!1!N8(55h) R3(1b)!2!b0000j0000g000000000000!3!0!4!"
@@ -343,14 +370,14 @@ class MainWindowTest : public QObject {
         "S:Open and close!1!Send(\"Door\")\xB6"
         "Delayms(100)\xB6!2!",
     });
-    main().selectIndex(qEnvironmentVariableIntValue("SORVAN_SCREENSHOT_ENTRY"));
-    main().lstTramesClick();
+    main().catalogue().selectIndex(qEnvironmentVariableIntValue("SORVAN_SCREENSHOT_ENTRY"));
+    main().showSelectedEntry();
     QTest::qWait(50);
     QVERIFY(main().grab().save(target));
   }
 
  private:
-  TfrmMain& main() { return windows_->main(); }
+  sorvan::gui::MainWindow& main() { return windows_->main(); }
   std::unique_ptr<ProgramWindows> windows_;
   bool tmrRemoteActiveAtStart_ = false;
 };

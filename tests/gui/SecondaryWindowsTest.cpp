@@ -1,5 +1,5 @@
-// The six secondary windows exist with their names, captions, sizes and the members other
-// windows reach; the globals start null.
+// The secondary windows exist with their names, captions, sizes and the members other
+// windows reach; the window accessors start null.
 
 #include <QComboBox>
 #include <QDialog>
@@ -7,36 +7,37 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "gui/main/TfrmMain.h"
-#include "gui/windows/TCompilo.h"
-#include "gui/windows/TfrmAide.h"
-#include "gui/windows/TfrmEditeur.h"
-#include "gui/windows/TfrmExecution.h"
-#include "gui/windows/TfrmSchematic.h"
-#include "gui/windows/TfrmVersionContacts.h"
-#include "gui/windows/Windows.h"
+#include "gui/AppWindows.h"
+#include "gui/about/AboutWindow.h"
+#include "gui/about/SchematicWindow.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/main/MainWindow.h"
+#include "gui/script/ScriptEditorWindow.h"
+#include "gui/script/ScriptRunWindow.h"
+
+using namespace sorvan::gui;
 
 class SecondaryWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void globalsStartNull() {
-    QVERIFY(frmMain == nullptr && frmAide == nullptr && frmSchematic == nullptr);
-    QVERIFY(Compilo == nullptr && frmExecution == nullptr && frmEditeur == nullptr);
-    QVERIFY(frmHardware == nullptr && frmVersionContacts == nullptr);
+  void accessorsStartNull() {
+    QVERIFY(mainWindow() == nullptr && helpWindow() == nullptr && schematicWindow() == nullptr);
+    QVERIFY(scriptRunWindow() == nullptr && scriptEditorWindow() == nullptr);
+    QVERIFY(hardwareSettingsWindow() == nullptr && aboutWindow() == nullptr);
   }
 
   void namesAndCaptions() {
-    TfrmAide aide;
-    TfrmSchematic schematic;
-    TCompilo compilo;
-    TfrmExecution execution;
-    TfrmEditeur editeur;
-    TfrmVersionContacts version;
-    const std::pair<QWidget*, const char*> windows[] = {
-        {&aide, "frmAide"},       {&schematic, "frmSchematic"},
-        {&compilo, "Compilo"},    {&execution, "frmExecution"},
-        {&editeur, "frmEditeur"}, {&version, "frmVersionContacts"}};
+    HelpWindow aide;
+    SchematicWindow schematic;
+    ScriptRunWindow execution;
+    ScriptEditorWindow editeur;
+    AboutWindow version;
+    const std::pair<QWidget*, const char*> windows[] = {{&aide, "helpWindow"},
+                                                        {&schematic, "schematicWindow"},
+                                                        {&execution, "scriptRunWindow"},
+                                                        {&editeur, "scriptEditorWindow"},
+                                                        {&version, "aboutWindow"}};
     for (const auto& [window, name] : windows) {
       QCOMPARE(window->objectName(), QString(name));
       QVERIFY2(window->isWindow(), name);
@@ -51,26 +52,26 @@ class SecondaryWindowsTest : public QObject {
 
   void windowsWithAParentStayTopLevel() {
     QWidget owner;
-    TfrmEditeur editeur(&owner);
-    TfrmExecution execution(&owner);
-    TfrmVersionContacts version(&owner);
+    ScriptEditorWindow editeur(&owner);
+    ScriptRunWindow execution(&owner);
+    AboutWindow version(&owner);
     QVERIFY(editeur.isWindow() && execution.isWindow() && version.isWindow());
   }
 
   void sizes() {
-    TfrmAide aide;
+    HelpWindow aide;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(aide.size(), QSize(screen.width() - 50, screen.height() - 50));
-    TfrmSchematic schematic;
+    SchematicWindow schematic;
     QCOMPARE(schematic.size(), QSize(448, 400));
-    TfrmVersionContacts version;
+    AboutWindow version;
     QCOMPARE(version.size(), QSize(278, 387));
-    TfrmEditeur editeur;
+    ScriptEditorWindow editeur;
     QCOMPARE(editeur.size(), QSize(425, 423));
   }
 
   void executionComesBackToItsSizeOnEveryShowing() {
-    TfrmExecution execution;
+    ScriptRunWindow execution;
     execution.show();
     QCOMPARE(execution.size(), QSize(286, 371));
     execution.resize(500, 500);
@@ -80,7 +81,7 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void executionFlagsStartClearAndAreShared() {
-    TfrmExecution execution;
+    ScriptRunWindow execution;
     QVERIFY(!execution.flags().stopRequested);
     QVERIFY(!execution.flags().running);
     QVERIFY(!execution.flags().sending);
@@ -89,25 +90,29 @@ class SecondaryWindowsTest : public QObject {
   }
 
   void editorOpensOverTheMainWindow() {
-    TfrmMain main;
+    MainWindow main;
     main.move(300, 200);
-    frmMain = &main;
-    TfrmEditeur editeur;
-    frmMain = nullptr;
+    ScriptEditorWindow editeur;
+    editeur.placeOver(&main);
     QCOMPARE(editeur.pos(), QPoint(300, 176));
   }
 
   void editorHasItsMemoAndFrameList() {
-    TfrmEditeur editeur;
-    QCOMPARE(editeur.cboListeTrames(), editeur.findChild<QComboBox*>("cboListeTrames"));
-    QCOMPARE(editeur.txtMemo(), editeur.findChild<QPlainTextEdit*>("txtMemo"));
-    QVERIFY(!editeur.cboListeTrames()->isEditable());
+    ScriptEditorWindow editeur;
+    auto* list = editeur.findChild<QComboBox*>("sendStatementCombo");
+    auto* text = editeur.findChild<QPlainTextEdit*>("scriptEdit");
+    QVERIFY(list != nullptr && text != nullptr);
+    QVERIFY(!list->isEditable());
+    editeur.setScriptText("V1 = 1");
+    QCOMPARE(text->toPlainText(), QString("V1 = 1"));
+    editeur.setSendStatements({"Send(\"Door\")"});
+    QCOMPARE(list->itemText(0), QString("Send(\"Door\")"));
     editeur.show();
     editeur.resize(600, 700);
-    // The memo grows with the window, above the bottom row.
-    QVERIFY(editeur.txtMemo()->height() > 600);
-    QVERIFY(editeur.txtMemo()->geometry().bottom() < editeur.cboListeTrames()->y());
-    QVERIFY(editeur.cboListeTrames()->geometry().bottom() < editeur.height());
+    // The text grows with the window, above the bottom row.
+    QVERIFY(text->height() > 600);
+    QVERIFY(text->geometry().bottom() < list->y());
+    QVERIFY(list->geometry().bottom() < editeur.height());
   }
 };
 

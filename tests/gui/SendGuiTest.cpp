@@ -11,8 +11,12 @@
 
 #include "core/host/RunFlags.h"
 #include "e2e/ModuleE2eSupport.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
 #include "gui/main/StatusPortPanel.h"
-#include "gui/main/TfrmMain.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
 
 using sorvan::e2e::DovoSim;
@@ -29,18 +33,18 @@ struct Bench {
   explicit Bench(std::vector<std::string> simOptions = {}) : sim(std::move(simOptions)) {
     qputenv("SORVAN_PORTS", QByteArray::fromStdString("COM1=" + sim.device()));
     windows = std::make_unique<ProgramWindows>();
-    main().setCatalogue({kDoor});
-    main().selectIndex(0);
-    main().lstTramesClick();
+    main().catalogue().setRecords({kDoor});
+    main().catalogue().selectIndex(0);
+    main().showSelectedEntry();
   }
-  TfrmMain& main() { return windows->main(); }
+  sorvan::gui::MainWindow& main() { return windows->main(); }
 
   // Connects before the test proper: on a loaded machine the simulator may miss the 50 ms
   // answer window of the version query now and then, which is not what these tests are about.
   bool connect() {
     for (int attempt = 0; attempt < 3; ++attempt) {
-      main().Connect();
-      if (main().statusPanel0->linkOpen()) {
+      main().connectModule();
+      if (main().linkLampOn()) {
         windows->sink.messages.clear();
         return true;
       }
@@ -60,58 +64,59 @@ class SendGuiTest : public QObject {
  private slots:
   void sendReachesTheModule() {
     Bench bench;
-    TfrmMain& main = bench.main();
+    sorvan::gui::MainWindow& main = bench.main();
     QVERIFY(!bench.sim.device().empty());
-    QVERIFY(main.butEnvoyer->isEnabled());
-    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QVERIFY(sorvan::test::MainControls(main).sendButton->isEnabled());
+    QTest::mouseClick(sorvan::test::MainControls(main).sendButton, Qt::LeftButton);
     QCOMPARE(bench.sim.loggedFrames(), std::vector<std::string>{kCommand});
     QCOMPARE(main.statusText(2), QString("OK."));
-    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
-    QCOMPARE(main.lastResult, std::string("Sent"));
+    QCOMPARE(sorvan::test::MainControls(main).sendButton->text(), QString("Send"));
+    QCOMPARE(main.lastResult(), std::string("Sent"));
     QVERIFY(bench.windows->sink.messages.empty());
     // The link stays open: menu caption, hardware settings locked, bright lamp.
-    QCOMPARE(main.mnuConDec->text(), QString("Deconnection"));
-    QVERIFY(!main.mnuHardware->isEnabled());
-    QVERIFY(main.statusPanel0->linkOpen());
-    QCOMPARE(main.statusPanel0->grab().toImage().pixel(6, 6) | 0xFF000000u, 0xFF00FF00u);
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Deconnection"));
+    QVERIFY(!sorvan::test::MainControls(main).hardwareSettingsAction->isEnabled());
+    QVERIFY(main.linkLampOn());
+    QCOMPARE(sorvan::test::MainControls(main).portPanel->grab().toImage().pixel(6, 6) | 0xFF000000u,
+             0xFF00FF00u);
 
-    main.mnuConDec->trigger();
-    QCOMPARE(main.mnuConDec->text(), QString("Connection"));
-    QVERIFY(main.mnuHardware->isEnabled());
-    QVERIFY(!main.statusPanel0->linkOpen());
-    main.mnuConDec->trigger();
-    QCOMPARE(main.mnuConDec->text(), QString("Deconnection"));
+    sorvan::test::MainControls(main).connectionAction->trigger();
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Connection"));
+    QVERIFY(sorvan::test::MainControls(main).hardwareSettingsAction->isEnabled());
+    QVERIFY(!main.linkLampOn());
+    sorvan::test::MainControls(main).connectionAction->trigger();
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Deconnection"));
   }
 
   // Send captioned "Stop" ends the wait for an acknowledgement that never comes.
   void stopEndsTheWait() {
     Bench bench({"--no-ack"});
-    TfrmMain& main = bench.main();
+    sorvan::gui::MainWindow& main = bench.main();
     QVERIFY(bench.connect());
     bool sawStop = false;
     QTimer::singleShot(800, [&] {
-      sawStop = main.butEnvoyer->text() == "Stop";
-      QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+      sawStop = sorvan::test::MainControls(main).sendButton->text() == "Stop";
+      QTest::mouseClick(sorvan::test::MainControls(main).sendButton, Qt::LeftButton);
     });
-    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QTest::mouseClick(sorvan::test::MainControls(main).sendButton, Qt::LeftButton);
     QVERIFY(sawStop);
     QCOMPARE(main.statusText(2), QString("OK."));
-    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
+    QCOMPARE(sorvan::test::MainControls(main).sendButton->text(), QString("Send"));
     QVERIFY(bench.windows->sink.messages.empty());
-    QVERIFY(main.statusPanel0->linkOpen());
+    QVERIFY(main.linkLampOn());
   }
 
   // No acknowledgement within the time limit: "Error", the message, the link closed.
   void missingAcknowledgementDisconnects() {
     Bench bench({"--no-ack"});
-    TfrmMain& main = bench.main();
+    sorvan::gui::MainWindow& main = bench.main();
     QVERIFY(bench.connect());
-    QTest::mouseClick(main.butEnvoyer, Qt::LeftButton);
+    QTest::mouseClick(sorvan::test::MainControls(main).sendButton, Qt::LeftButton);
     QCOMPARE(main.statusText(2), QString("Error"));
     QCOMPARE(bench.windows->sink.last(), std::string("No response from module"));
-    QVERIFY(!main.statusPanel0->linkOpen());
-    QCOMPARE(main.mnuConDec->text(), QString("Connection"));
-    QCOMPARE(main.butEnvoyer->text(), QString("Send"));
+    QVERIFY(!main.linkLampOn());
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Connection"));
+    QCOMPARE(sorvan::test::MainControls(main).sendButton->text(), QString("Send"));
     QVERIFY(!main.runFlags().sending);
   }
 };

@@ -7,11 +7,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "gui/AppWindows.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
 #include "gui/main/StatusPortPanel.h"
-#include "gui/main/TfrmMain.h"
-#include "gui/module/TfrmHardware.h"
+#include "gui/module/HardwareSettingsWindow.h"
+#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
-#include "gui/windows/Windows.h"
 
 using sorvan::gui::StatusPortPanel;
 
@@ -86,22 +90,22 @@ class StatusPanelTest : public QObject {
   void mainWindowFollowsThePort() {
     qputenv("SORVAN_PORTS", "COM1=/nonexistent/a;COM3=/nonexistent/b");
     sorvan::test::ProgramWindows windows;
-    TfrmMain& main = windows.main();
+    sorvan::gui::MainWindow& main = windows.main();
     QCOMPARE(main.statusText(0), QString("COM1"));
-    QVERIFY(!main.statusPanel0->linkOpen());
-    frmHardware->SelectPort(3);
+    QVERIFY(!main.linkLampOn());
+    sorvan::gui::hardwareSettingsWindow()->selectPort(3);
     QCOMPARE(main.statusText(0), QString("COM3"));
-    const QImage image = main.statusPanel0->grab().toImage();
+    const QImage image = sorvan::test::MainControls(main).portPanel->grab().toImage();
     QCOMPARE(at(image, 6, 6), QRgb(0xFF004000));
     QVERIFY(textPixels(image) > 20);
 
     // Through the menu: the hardware settings window is modal; panel 0 follows its choice.
     QTimer::singleShot(50, [] {
-      frmHardware->SelectPort(7);
-      frmHardware->butOKClick();
+      sorvan::gui::hardwareSettingsWindow()->selectPort(7);
+      sorvan::gui::hardwareSettingsWindow()->confirmChoice();
     });
-    main.mnuHardware->trigger();
-    QVERIFY(!frmHardware->isVisible());
+    sorvan::test::MainControls(main).hardwareSettingsAction->trigger();
+    QVERIFY(!sorvan::gui::hardwareSettingsWindow()->isVisible());
     QCOMPARE(main.statusText(0), QString("COM7"));
   }
 };

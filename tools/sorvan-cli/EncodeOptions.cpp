@@ -40,12 +40,11 @@ bool applyGlitch(const std::string& value, frame::FrameSettings& s, std::string&
     error = "--glitch " + value + ": expected BIT,AFTER,DURING";
     return false;
   }
-  const auto bit = listIndex(ValueList::GBitNumber, parts[0], "--glitch BIT", error);
+  const auto bit = listIndex(ValueList::GlitchBit, parts[0], "--glitch BIT", error);
   const auto after =
-      bit ? listIndex(ValueList::GlitchAvant, parts[1], "--glitch AFTER", error) : std::nullopt;
-  const auto during = after
-                          ? listIndex(ValueList::GlitchPendant, parts[2], "--glitch DURING", error)
-                          : std::nullopt;
+      bit ? listIndex(ValueList::GlitchAfter, parts[1], "--glitch AFTER", error) : std::nullopt;
+  const auto during =
+      after ? listIndex(ValueList::GlitchDuring, parts[2], "--glitch DURING", error) : std::nullopt;
   if (!during) return false;
   s.glitch = true;
   s.glitchBitIndex = *bit;

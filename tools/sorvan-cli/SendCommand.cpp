@@ -100,33 +100,26 @@ std::optional<std::string> findRecord(const std::string& path, const std::string
   return loaded->config.records[static_cast<std::size_t>(at)];
 }
 
-// What the frame panel would show for the record, which the acknowledgement time limit is
-// computed from: the settle index from the command's settle word, and the length of the
-// BitString its content encodes to (0 when it does not encode).
-struct TimingInputs {
-  int bitStringLength = 0;
-  int settleIndex = 0;
-};
-
-TimingInputs timingInputs(const std::string& record) {
-  TimingInputs in;
-  const auto command = module::commandBytesFromRecord(record);
-  if (command && command->size() >= 4) {
-    const int settleWord = (*command)[2] * 256 + (*command)[3];
-    in.settleIndex = settleWord > 257 ? (settleWord - 257) / 100 : 0;
-  }
-  if (record.empty() || record.front() != 'T') return in;  // not a frame: nothing to encode
+// The record read once: its command bytes, and what the frame panel would show for it, which
+// the acknowledgement time limit is computed from: the settle index from the command's settle
+// word, and the length of the BitString its content encodes to (0 when it does not encode).
+module::OutgoingFrame outgoingFrame(const std::string& record) {
   const catalogue::FrameRecordView view = catalogue::readFrameRecord(record);
+  module::OutgoingFrame outgoing{view.command, 0, 0};
+  if (view.command && view.command->size() >= 4) {
+    const int settleWord = (*view.command)[2] * 256 + (*view.command)[3];
+    outgoing.settleIndex = settleWord > 257 ? (settleWord - 257) / 100 : 0;
+  }
+  if (record.empty() || record.front() != 'T') return outgoing;  // not a frame: nothing to encode
   const std::string bitItem = frame::itemText(frame::ValueList::Bit, view.settings.bitIndex);
-  if (bitItem.empty()) return in;
+  if (bitItem.empty()) return outgoing;
   const frame::EncodeResult encoded =
-      frame::encodeFrame(view.settings.content, bitItem, in.settleIndex);
-  if (encoded.ok) in.bitStringLength = static_cast<int>(encoded.bitString.size());
-  return in;
+      frame::encodeFrame(view.settings.content, bitItem, outgoing.settleIndex);
+  if (encoded.ok) outgoing.bitStringLength = static_cast<int>(encoded.bitString.size());
+  return outgoing;
 }
 
-int transmit(const SendOptions& o, const std::string& record, CliHost& host) {
-  const TimingInputs timing = timingInputs(record);
+int transmit(const SendOptions& o, const module::OutgoingFrame& outgoing, CliHost& host) {
   auto line = makeSerialLine(o.port);
   module::ModuleLink link(*line, host);
   RunFlags flags;
@@ -134,7 +127,7 @@ int transmit(const SendOptions& o, const std::string& record, CliHost& host) {
   int result = 0;
   for (std::int64_t n = 0; n < o.repeat; ++n) {
     if (n > 0 && o.intervalMs > 0) line->preciseWait(o.intervalMs * 1000);
-    result = session.sendframerecord(record, timing.bitStringLength, timing.settleIndex);
+    result = session.sendFrame(outgoing);
     if (result != 0) break;
   }
   if (link.linkOpen()) session.disconnect();
@@ -157,7 +150,7 @@ int runSend(const Args& args) {
     record = findRecord(o.config.value_or(platform::lastConfigurationPath()), *o.name, host);
   }
   if (!record) return 1;
-  return transmit(o, *record, host);
+  return transmit(o, outgoingFrame(*record), host);
 }
 
 }  // namespace sorvan::cli

@@ -48,6 +48,24 @@ std::array<long, 6> markerPositions(std::string_view record) {
   return at;
 }
 
+std::optional<CommandBytes> commandBytes(std::string_view record) {
+  if (text::pos("!4!", record) == 0 || text::pos("!5!", record) == 0) return std::nullopt;
+  // Markers are taken in order: with the first "!5!" of the record, a bit index of 5
+  // ("!3!5!4!") would leave no command text at all.
+  const std::string digits = frameRecordField(record, 4);
+  const std::size_t count = digits.size() / 2;
+  if (count == 0 || count > kMaxCommandBytes) return std::nullopt;
+  CommandBytes bytes;
+  bytes.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int high = text::hexDigitValue(digits[2 * i]);
+    const int low = text::hexDigitValue(digits[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+  }
+  return bytes;
+}
+
 int inList(ValueList list, int index) {
   return index >= 0 && index < frame::itemCount(list) ? index : -1;
 }
@@ -136,9 +154,9 @@ class RecordReader {
            readCheck(6, 'J', s.jitter, Step::JitterCheck) &&
            readIndex(7, ValueList::Jitter, s.jitterIndex, Step::JitterIndex) &&
            readCheck(11, 'G', s.glitch, Step::GlitchCheck) &&
-           readIndex(12, ValueList::GBitNumber, s.glitchBitIndex, Step::GlitchBit) &&
-           readIndex(16, ValueList::GlitchAvant, s.glitchAfterIndex, Step::GlitchAfter) &&
-           readIndex(20, ValueList::GlitchPendant, s.glitchDuringIndex, Step::GlitchDuring);
+           readIndex(12, ValueList::GlitchBit, s.glitchBitIndex, Step::GlitchBit) &&
+           readIndex(16, ValueList::GlitchAfter, s.glitchAfterIndex, Step::GlitchAfter) &&
+           readIndex(20, ValueList::GlitchDuring, s.glitchDuringIndex, Step::GlitchDuring);
   }
 
   void readSettle() {
@@ -195,6 +213,7 @@ FrameRecordView readFrameRecord(std::string_view record) {
   view.settings.bitIndex = -1;
   view.settings.settleIndex = -1;
   RecordReader(record, view).run();
+  view.command = commandBytes(record);
   return view;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The frame duration text of lblNbits ("12 bits = 0.2ms   (+ Settle time = 10.2 ms)").
+// The frame duration text shown after "Duration :" ("12 bits = 0.2ms   (+ Settle time = 10.2 ms)").
 // The arithmetic is the one the module's users know the figures from: the bit duration
 // times N x 0.001 in extended precision, kept as a 32-bit float, written with one decimal
 // rounded half away from zero, '.' whatever the locale.

@@ -16,13 +16,13 @@ struct EncodeResult {
   // True for "Frame too long": the count is known and usedText must be shown.
   bool tooLong = false;
 
-  std::string bitString;      // txtCodage: the BitString on success, empty otherwise
+  std::string bitString;      // "Result :": the BitString on success, empty otherwise
   std::int64_t bitCount = 0;  // N, exact (also for a too-long frame)
   std::string frameHex;       // BitString padded to whole bytes, upper-case hex (on success)
-  std::string usedText;       // lblUsedBytes: "<N> of 600" (on success and when tooLong)
-  std::string durationText;   // lblNbits (on success)
+  std::string usedText;       // "Used bits :": "<N> of 600" (on success and when tooLong)
+  std::string durationText;   // "Duration :" (on success)
 
-  // Which result controls the caller updates; txtCodage is always set to bitString.
+  // Which result controls the caller updates; "Result :" always shows bitString.
   bool updatesUsedBits() const { return ok || tooLong; }
   bool updatesDuration() const { return ok; }
   // frameBits: N as the 32-bit member holds it (meaningful on success).
@@ -30,7 +30,7 @@ struct EncodeResult {
 };
 
 // Encodes `content` (Windows-1252) with the bit duration of `bitItemText` (the text of the
-// selected cboBit item, e.g. "   52.0") and the settle index (-1, no selection, counts as 0).
+// selected bit-duration item, e.g. "   52.0") and the settle index (-1, no selection, counts as 0).
 EncodeResult encodeFrame(std::string_view content, std::string_view bitItemText, int settleIndex);
 
 // Binary digits of `value`, most significant first, no leading zeros; empty for 0 and below.

@@ -7,20 +7,20 @@
 namespace sorvan::frame {
 
 struct FrameSettings {
-  std::string name;           // txtNom (Windows-1252)
-  std::string content;        // txtContenu, as typed (Windows-1252)
-  int bitIndex = -1;          // cboBit
-  int settleIndex = -1;       // cboSettle; no selection is taken as 0.0 ms
-  bool ask = false;           // chkASK
-  bool fsk = false;           // chkFSK
-  bool bounce = false;        // chkBounce
-  bool jitter = false;        // chkJitter
-  bool glitch = false;        // chkGlitch
-  int bounceIndex = 0;        // cboBounce
-  int jitterIndex = 0;        // cboJitter
-  int glitchBitIndex = 0;     // cboGBitNumber
-  int glitchAfterIndex = 0;   // cboGlitchAvant
-  int glitchDuringIndex = 0;  // cboGlitchPendant
+  std::string name;      // Windows-1252
+  std::string content;   // as typed (Windows-1252)
+  int bitIndex = -1;     // ValueList::Bit
+  int settleIndex = -1;  // ValueList::Settle; no selection is taken as 0.0 ms
+  bool ask = false;      // ASK modulation
+  bool fsk = false;      // FSK modulation
+  bool bounce = false;   // the three parasites, each switched on or off
+  bool jitter = false;
+  bool glitch = false;
+  int bounceIndex = 0;        // ValueList::Bounce
+  int jitterIndex = 0;        // ValueList::Jitter
+  int glitchBitIndex = 0;     // ValueList::GlitchBit
+  int glitchAfterIndex = 0;   // ValueList::GlitchAfter
+  int glitchDuringIndex = 0;  // ValueList::GlitchDuring
 };
 
 }  // namespace sorvan::frame

@@ -33,12 +33,12 @@ std::optional<std::string> missingSelection(const FrameSettings& s) {
   const Check checks[] = {{true, s.bitIndex, ValueList::Bit},
                           {s.bounce, s.bounceIndex, ValueList::Bounce},
                           {s.jitter, s.jitterIndex, ValueList::Jitter},
-                          {s.glitch, s.glitchBitIndex, ValueList::GBitNumber},
-                          {s.glitch, s.glitchAfterIndex, ValueList::GlitchAvant},
-                          {s.glitch, s.glitchDuringIndex, ValueList::GlitchPendant}};
+                          {s.glitch, s.glitchBitIndex, ValueList::GlitchBit},
+                          {s.glitch, s.glitchAfterIndex, ValueList::GlitchAfter},
+                          {s.glitch, s.glitchDuringIndex, ValueList::GlitchDuring}};
   for (const Check& c : checks) {
     if (c.on && (c.index < 0 || c.index >= itemCount(c.list))) {
-      return "No item selected in " + std::string(controlName(c.list));
+      return "No item selected in " + std::string(listNameInMessages(c.list));
     }
   }
   return std::nullopt;

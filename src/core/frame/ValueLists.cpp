@@ -9,7 +9,7 @@ namespace sorvan::frame {
 namespace {
 
 struct ListShape {
-  std::string_view control;
+  std::string_view nameInMessages;
   int count;
   int first;  // in tenths, or units for an integer list
   int step;
@@ -67,8 +67,8 @@ std::optional<std::string> rateFromItem(std::string_view bitItemText, std::uint6
 
 }  // namespace
 
-std::string_view controlName(ValueList list) {
-  return shape(list).control;
+std::string_view listNameInMessages(ValueList list) {
+  return shape(list).nameInMessages;
 }
 
 int itemCount(ValueList list) {

@@ -10,21 +10,22 @@
 namespace sorvan::frame {
 
 enum class ValueList {
-  Bit,            // cboBit: 20.0 .. 680.8 us, step 0.2
-  Settle,         // cboSettle: 0.0 .. 60.0 ms, step 0.1
-  Bounce,         // cboBounce: 1.0 .. 99.4 us, step 0.6
-  Jitter,         // cboJitter: 0.0 .. 99.0 us, step 1.0
-  GBitNumber,     // cboGBitNumber: 0 .. 599
-  GlitchAvant,    // cboGlitchAvant: 6.0 .. 261.0 us, step 1.0
-  GlitchPendant,  // cboGlitchPendant: 1.0 .. 154.0 us, step 0.6
+  Bit,           // bit duration: 20.0 .. 680.8 us, step 0.2
+  Settle,        // settle time: 0.0 .. 60.0 ms, step 0.1
+  Bounce,        // bounce: 1.0 .. 99.4 us, step 0.6
+  Jitter,        // jitter: 0.0 .. 99.0 us, step 1.0
+  GlitchBit,     // the bit a glitch falls on: 0 .. 599
+  GlitchAfter,   // glitch start after the bit's edge: 6.0 .. 261.0 us, step 1.0
+  GlitchDuring,  // glitch length: 1.0 .. 154.0 us, step 0.6
 };
 
 inline constexpr ValueList kAllValueLists[] = {
-    ValueList::Bit,        ValueList::Settle,      ValueList::Bounce,       ValueList::Jitter,
-    ValueList::GBitNumber, ValueList::GlitchAvant, ValueList::GlitchPendant};
+    ValueList::Bit,       ValueList::Settle,      ValueList::Bounce,      ValueList::Jitter,
+    ValueList::GlitchBit, ValueList::GlitchAfter, ValueList::GlitchDuring};
 
-// The combo box that shows the list ("cboBit", "cboSettle", ...).
-std::string_view controlName(ValueList list);
+// The list's name as refusal messages give it ("No item selected in cboBit"). These texts are
+// what users have always been shown, so they stay as they are.
+std::string_view listNameInMessages(ValueList list);
 
 int itemCount(ValueList list);
 
@@ -41,7 +42,7 @@ int initialSelection(ValueList list);
 // equals `value` exactly ("52.0" finds "   52.0"); -1 when no item matches.
 int findItem(ValueList list, std::string_view value);
 
-// Baud-rate label texts from the text of a cboBit item: 10000000 / p and 5000000 / p with p
+// Baud-rate label texts from the text of a bit-duration item: 10000000 / p and 5000000 / p with p
 // the bit duration in tenths of a microsecond, fixed notation, 7 significant digits,
 // 2 decimals, " bds" ("50000.00 bds", "25000.00 bds" for "   20.0"). Empty optional when the
 // text is not a bit duration (no selection).

@@ -46,13 +46,12 @@ void ModuleSession::disconnect() {
   host_.repaintStatus();
 }
 
-int ModuleSession::sendframerecord(const std::string& record, int bitStringLength,
-                                   int settleIndex) {
+int ModuleSession::sendFrame(const OutgoingFrame& frame) {
   if (!link_.linkOpen()) {
     connect();
     if (!link_.linkOpen()) return 1;
   }
-  const auto command = commandBytesFromRecord(record);
+  const auto& command = frame.command;
   if (!command) {
     host_.showMessage("Bad syntax");
     return 1;
@@ -63,7 +62,8 @@ int ModuleSession::sendframerecord(const std::string& record, int bitStringLengt
   line.sendBlock(command->data(), command->size());
   host_.setStatus(2, "Sending...");
   host_.repaintStatus();
-  const int timeLimit = acknowledgementTimeLimit(*command, bitStringLength, settleIndex);
+  const int timeLimit =
+      acknowledgementTimeLimit(*command, frame.bitStringLength, frame.settleIndex);
   flags_.stopRequested = false;
   const AckWait outcome = waitForAcknowledgement(timeLimit);
   if (outcome != AckWait::TimedOut) {

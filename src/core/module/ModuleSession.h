@@ -1,5 +1,5 @@
 #pragma once
-// The main window's side of the module link: Connect, Disconnect and the frame
+// The program's side of the module link: connect, disconnect and the frame
 // transmission, shared by the program, its scripts, its remote channel and sorvan-cli.
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "core/host/Host.h"
 #include "core/host/RunFlags.h"
+#include "core/module/FrameCommand.h"
 #include "core/module/ModuleLink.h"
 
 namespace sorvan::module {
@@ -33,13 +34,12 @@ class ModuleSession {
   void connect();
   void disconnect();
 
-  // Transmits the frame command of a catalogue record (the whole record text) and waits for
-  // the module's acknowledgement, letting host events run. `bitStringLength` is the length
-  // of the frame's BitString and `settleIndex` its settle-time index, which the time limit
-  // is computed from: the module gets T whole seconds, and the wait ends T + 0.5 s after the
-  // command left, on the steady clock. Returns 0 when acknowledged or stopped, 1 on any
-  // failure (reported).
-  int sendframerecord(const std::string& record, int bitStringLength, int settleIndex);
+  // Connects when needed, transmits the frame's command and waits for the module's
+  // acknowledgement, letting host events run. The module gets T whole seconds (from the
+  // frame's timing inputs), and the wait ends T + 0.5 s after the command left, on the steady
+  // clock. Returns 0 when acknowledged or stopped, 1 on any failure (reported; a frame
+  // without command bytes is refused with "Bad syntax" once connected).
+  int sendFrame(const OutgoingFrame& frame);
 
  private:
   enum class AckWait { Acknowledged, Stopped, TimedOut };

@@ -8,7 +8,7 @@
 
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
-#include "gui/main/TfrmMain.h"
+#include "gui/main/StatusBar.h"
 
 namespace sorvan::gui {
 
@@ -21,12 +21,12 @@ bool GuiHost::confirm(const std::string& text, const std::string& caption) {
 }
 
 void GuiHost::setStatus(int panel, const std::string& text) {
-  window_.setStatusText(panel, toQt(text));
-  window_.repaintStatus();
+  statusBar_.setText(panel, toQt(text));
+  statusBar_.repaint();
 }
 
 void GuiHost::repaintStatus() {
-  window_.repaintStatus();
+  statusBar_.repaint();
 }
 
 void GuiHost::pumpEvents(SteadyClock::time_point deadline, int waitFd) {

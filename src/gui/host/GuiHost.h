@@ -4,13 +4,13 @@
 
 #include "core/host/Host.h"
 
-class TfrmMain;
-
 namespace sorvan::gui {
+
+class StatusBar;
 
 class GuiHost : public Host {
  public:
-  explicit GuiHost(TfrmMain& window) : window_(window) {}
+  explicit GuiHost(StatusBar& statusBar) : statusBar_(statusBar) {}
 
   void showMessage(const std::string& text, const std::string& caption = {}) override;
   bool confirm(const std::string& text, const std::string& caption) override;
@@ -19,7 +19,7 @@ class GuiHost : public Host {
   void pumpEvents(SteadyClock::time_point deadline, int waitFd) override;
 
  private:
-  TfrmMain& window_;
+  StatusBar& statusBar_;
 };
 
 // Runs pending events, then, if none was pending, sleeps until one arrives, `waitFd` (when

@@ -1,5 +1,5 @@
 #pragma once
-// Draws one catalogue entry of lstTrames: its picture (the F or S tile) and its drawn name,
+// Draws one entry of the catalogue list: its picture (the F or S tile) and its drawn name,
 // on the highlight when selected. Rows are 16 pixels high.
 
 #include <QPixmap>
@@ -19,7 +19,7 @@ class CatalogueItemDelegate : public QStyledItemDelegate {
  public:
   static constexpr int kRowHeight = 16;
 
-  // The pictures come from the two labels (imgT, imgS) when they carry one, else from the
+  // The pictures come from the two tile labels when they carry one, else from the
   // painted tiles of EntryPictures.h.
   CatalogueItemDelegate(const QLabel* frameTile, const QLabel* scriptTile,
                         QObject* parent = nullptr);

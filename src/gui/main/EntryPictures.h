@@ -1,6 +1,6 @@
 #pragma once
-// The small pictures of the catalogue: the F tile of frames (imgT), the S tile of scripts
-// (imgS), both also the sources of the list's icons, and the move arrows (imgUp, imgDown).
+// The small pictures of the catalogue: the F tile of frames, the S tile of scripts (both also
+// the sources of the list's icons), and the move arrows.
 // Painted at run time so the program carries no image files.
 
 #include <QPixmap>

@@ -26,7 +26,7 @@ class StatusPortPanel : public QWidget {
   static constexpr QRgb kLampOff = 0xFF004000;  // red 0, green 64, blue 0
 
  protected:
-  void paintEvent(QPaintEvent* event) override;  // stbStatusDrawPanel
+  void paintEvent(QPaintEvent* event) override;
   QSize sizeHint() const override;
 
  private:

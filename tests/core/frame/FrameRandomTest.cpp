@@ -77,9 +77,9 @@ TEST(FrameRandomTest, BuiltRecordsReadBackAsBuilt) {
     s.glitch = rng() % 4 == 0;
     s.bounceIndex = randomIndex(rng, ValueList::Bounce);
     s.jitterIndex = randomIndex(rng, ValueList::Jitter);
-    s.glitchBitIndex = randomIndex(rng, ValueList::GBitNumber);
-    s.glitchAfterIndex = randomIndex(rng, ValueList::GlitchAvant);
-    s.glitchDuringIndex = randomIndex(rng, ValueList::GlitchPendant);
+    s.glitchBitIndex = randomIndex(rng, ValueList::GlitchBit);
+    s.glitchAfterIndex = randomIndex(rng, ValueList::GlitchAfter);
+    s.glitchDuringIndex = randomIndex(rng, ValueList::GlitchDuring);
 
     const auto encoded =
         frame::encodeFrame(s.content, frame::itemText(ValueList::Bit, s.bitIndex), s.settleIndex);

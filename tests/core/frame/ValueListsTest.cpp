@@ -8,7 +8,7 @@ namespace {
 TEST(ValueLists, CountsEndsAndInitialSelections) {
   struct Case {
     ValueList list;
-    const char* control;
+    const char* nameInMessages;
     int count;
     const char* first;
     const char* last;
@@ -19,13 +19,13 @@ TEST(ValueLists, CountsEndsAndInitialSelections) {
       {ValueList::Settle, "cboSettle", 601, "    0.0", "   60.0", -1},
       {ValueList::Bounce, "cboBounce", 165, "  1.0", " 99.4", 0},
       {ValueList::Jitter, "cboJitter", 100, "  0.0", " 99.0", 0},
-      {ValueList::GBitNumber, "cboGBitNumber", 600, "    0", "  599", 0},
-      {ValueList::GlitchAvant, "cboGlitchAvant", 256, "  6.0", "261.0", 0},
-      {ValueList::GlitchPendant, "cboGlitchPendant", 256, "  1.0", "154.0", 0},
+      {ValueList::GlitchBit, "cboGBitNumber", 600, "    0", "  599", 0},
+      {ValueList::GlitchAfter, "cboGlitchAvant", 256, "  6.0", "261.0", 0},
+      {ValueList::GlitchDuring, "cboGlitchPendant", 256, "  1.0", "154.0", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.control);
-    EXPECT_EQ(controlName(c.list), c.control);
+    SCOPED_TRACE(c.nameInMessages);
+    EXPECT_EQ(listNameInMessages(c.list), c.nameInMessages);
     const auto items = itemTexts(c.list);
     ASSERT_EQ(static_cast<int>(items.size()), c.count);
     EXPECT_EQ(itemCount(c.list), c.count);
@@ -44,8 +44,8 @@ TEST(ValueLists, ItemsInBetween) {
   EXPECT_EQ(itemText(ValueList::Settle, 100), "   10.0");
   EXPECT_EQ(itemText(ValueList::Bounce, 1), "  1.6");
   EXPECT_EQ(itemText(ValueList::Jitter, 3), "  3.0");
-  EXPECT_EQ(itemText(ValueList::GBitNumber, 9), "    9");
-  EXPECT_EQ(itemText(ValueList::GlitchPendant, 255), "154.0");
+  EXPECT_EQ(itemText(ValueList::GlitchBit, 9), "    9");
+  EXPECT_EQ(itemText(ValueList::GlitchDuring, 255), "154.0");
 }
 
 TEST(ValueLists, FindItemIgnoresOnlyLeadingBlanks) {
@@ -53,8 +53,8 @@ TEST(ValueLists, FindItemIgnoresOnlyLeadingBlanks) {
   EXPECT_EQ(findItem(ValueList::Bit, "20.0"), 0);
   EXPECT_EQ(findItem(ValueList::Bit, "680.8"), 3304);
   EXPECT_EQ(findItem(ValueList::Settle, "60.0"), 600);
-  EXPECT_EQ(findItem(ValueList::GBitNumber, "599"), 599);
-  EXPECT_EQ(findItem(ValueList::GlitchAvant, "261.0"), 255);
+  EXPECT_EQ(findItem(ValueList::GlitchBit, "599"), 599);
+  EXPECT_EQ(findItem(ValueList::GlitchAfter, "261.0"), 255);
   for (const char* bad : {"52.00", "52", " 52.0", "52.0 ", "52,0", "20.1", "", "-0.0"}) {
     EXPECT_EQ(findItem(ValueList::Bit, bad), -1) << bad;
   }

@@ -1,4 +1,4 @@
-// Field 4 of a record turned into wire bytes, and the acknowledgement time limit.
+// Field 4 of a record read into wire bytes, and the acknowledgement time limit.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,11 @@ namespace sorvan::module {
 namespace {
 
 const std::string kExample1 = "0E02010101030100000001000003020A20";
+
+// The command bytes a transmission gets from a record, read with the rest of it.
+std::optional<catalogue::CommandBytes> commandBytesFromRecord(const std::string& record) {
+  return catalogue::readFrameRecord(record).command;
+}
 
 std::string frameRecord(const std::string& field4) {
   return "T:Door!1!N12(A2h)!2!10!3!0!4!" + field4 + "!5!0";

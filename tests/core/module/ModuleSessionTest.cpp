@@ -18,6 +18,11 @@ using ::testing::IsEmpty;
 const std::string kExample1 = "0E02010101030100000001000003020A20";
 const std::string kDoor = "T:Door!1!N12(A2h)!2!10!3!0!4!" + kExample1 + "!5!0";
 
+// A record read as it enters (list selection, sorvan-cli send), with its timing inputs.
+OutgoingFrame outgoing(const std::string& record, int bitStringLength, int settleIndex) {
+  return {catalogue::readFrameRecord(record).command, bitStringLength, settleIndex};
+}
+
 struct SessionTest : ::testing::Test {
   FakeClock clock;
   FakeSerialLine line{clock};
@@ -32,7 +37,7 @@ struct SessionTest : ::testing::Test {
     session.setClock([this] { return clock.now(); });
     session.setLinkListener([this](bool open) { linkChanges.push_back(open); });
   }
-  int send(const std::string& record) { return session.sendframerecord(record, 12, 0); }
+  int send(const std::string& record) { return session.sendFrame(outgoing(record, 12, 0)); }
   std::vector<std::string> versionQueries() const {
     std::vector<std::string> q;
     for (std::size_t i = 0; i + 1 < line.log.size(); ++i) {
@@ -132,7 +137,7 @@ TEST_F(SessionTest, BadSyntaxWritesNoFrame) {
     ModuleLink ml{l, h};
     RunFlags f;
     ModuleSession s{ml, h, f, [] { return 1; }};
-    EXPECT_EQ(s.sendframerecord(record, 12, 0), 1) << record;
+    EXPECT_EQ(s.sendFrame(outgoing(record, 12, 0)), 1) << record;
     EXPECT_THAT(h.messages, ElementsAre(FakeHost::Message{"Bad syntax", ""})) << record;
     EXPECT_TRUE(l.frames.empty()) << record;
     EXPECT_TRUE(ml.linkOpen()) << record;  // the link stays as it was
@@ -181,7 +186,7 @@ TEST_F(SessionTest, LongerFramesGetLongerLimits) {
       "0000"
       "0A01000000"
       "4B!5!0";
-  EXPECT_EQ(session.sendframerecord(big, 600, 600), 1);
+  EXPECT_EQ(session.sendFrame(outgoing(big, 600, 600)), 1);
   const std::int64_t waited = clock.us - start - 300000;
   EXPECT_GE(waited, 11000000);
   EXPECT_LE(waited, 12000000);

@@ -2,21 +2,19 @@
 
 #include <QFile>
 
+#include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
-#include "gui/main/CreateWindows.h"
-#include "gui/main/TfrmMain.h"
-#include "gui/windows/Windows.h"
+#include "gui/main/MainWindow.h"
 
 namespace sorvan::test {
 
 ProgramWindows::ProgramWindows() {
   gui::setMessages(&sink);
   gui::createWindows();
-  TfrmMain& window = main();
-  window.lastConfigurationPath = [this](bool) { return lastConfigPath(); };
-  window.exitProcess = [this](int code) { exitCodes.push_back(code); };
-  window.chooseConfigToLoad = [this] { return nextLoadChoice; };
-  window.chooseConfigToSave = [this] { return nextSaveChoice; };
+  gui::MainWindow& window = main();
+  window.setLastConfigurationPath([this](bool) { return lastConfigPath(); });
+  window.setExitProcess([this](int code) { exitCodes.push_back(code); });
+  window.setConfigDialogs([this] { return nextLoadChoice; }, [this] { return nextSaveChoice; });
 }
 
 ProgramWindows::~ProgramWindows() {
@@ -24,8 +22,8 @@ ProgramWindows::~ProgramWindows() {
   gui::setMessages(nullptr);
 }
 
-TfrmMain& ProgramWindows::main() const {
-  return *frmMain;
+gui::MainWindow& ProgramWindows::main() const {
+  return *gui::mainWindow();
 }
 
 std::string ProgramWindows::lastConfigPath() const {

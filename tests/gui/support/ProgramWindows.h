@@ -1,5 +1,5 @@
 #pragma once
-// The eight windows as the program makes them, for GUI tests: messages recorded instead of
+// The windows as the program makes them, for GUI tests: messages recorded instead of
 // shown, "LastSorvan.cfg" in a temporary folder, the end of the process recorded instead of
 // done, and dialogs answered by the test.
 
@@ -10,7 +10,9 @@
 
 #include "gui/support/RecordingSink.h"
 
-class TfrmMain;
+namespace sorvan::gui {
+class MainWindow;
+}
 
 namespace sorvan::test {
 
@@ -21,7 +23,7 @@ class ProgramWindows {
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-  TfrmMain& main() const;
+  gui::MainWindow& main() const;
   // Where the main window reads and writes "LastSorvan.cfg" (UTF-8 path).
   std::string lastConfigPath() const;
   QString folder() const { return dir_.path(); }

@@ -1,0 +1,118 @@
+#pragma once
+// The "Frame parameters" group: name and content, the seven value lists with the baud-rate
+// labels, modulation and parasites, Save and Cancel, and the encoder's results. It shows a
+// frame record read by the core, encodes its content and builds a record back; it keeps the
+// last encoded frame, which the record builder needs.
+
+#include <QGroupBox>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "core/catalogue/EditModes.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+
+namespace sorvan::catalogue {
+struct FrameRecordView;
+}
+
+namespace sorvan::frame {
+struct FrameSettings;
+}
+
+namespace sorvan::gui {
+
+class FramePanel : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit FramePanel(QWidget* parent);
+
+  // Fills the value lists with their items and initial selections.
+  void fillValueLists();
+  // Shows a frame record as far as it can be read; false, after its message, when it cannot
+  // be read whole.
+  bool showFrame(const catalogue::FrameRecordView& view);
+  // Encodes the content at the chosen bit duration and settle time into the results; false,
+  // after its message, when the content is refused.
+  bool encodeFrame();
+  // The record of what the panel shows; empty, after its message, when the parameters are
+  // refused. Must follow a successful encodeFrame().
+  std::string buildFrameRecord();
+
+  // What a transmission's time limit is computed from: the length of the BitString shown in
+  // "Result :" and the chosen settle index (0 when none is chosen).
+  int bitStringLength() const;
+  int settleIndex() const;
+  // The last frame encoded successfully (padded BitString as hex, and its length in bits).
+  const std::string& lastEncodedHex() const { return lastEncodedHex_; }
+  std::int32_t lastEncodedBits() const { return lastEncodedBits_; }
+
+  // Applies an edit mode's state to one of the panel's control groups.
+  void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
+
+ public slots:
+  // The baud-rate labels follow the bit duration.
+  void updateBaudRates();
+  // Each parasite list follows its box while the box is enabled.
+  void followParasiteBoxes();
+
+ signals:
+  void saveClicked();
+  void cancelClicked();
+  void helpClicked();
+  void parasitesHelpClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Layout (FramePanelLayout.cpp)
+  void buildNameAndTiming();
+  void buildBaudRatePanel();
+  void buildModulation();
+  void buildParasites();
+  void buildResults();
+  void connectControls();
+
+  void setParasiteBox(QCheckBox* box, bool checked);
+  void setListsOpen(std::initializer_list<QComboBox*> lists, bool open, bool painted);
+  frame::FrameSettings settingsShown() const;
+
+  QLineEdit* nameEdit_ = nullptr;
+  QLineEdit* contentEdit_ = nullptr;
+  QComboBox* bitDurationCombo_ = nullptr;
+  QComboBox* settleTimeCombo_ = nullptr;
+  QFrame* baudRatePanel_ = nullptr;
+  QLabel* nrzRateLabel_ = nullptr;
+  QLabel* manchesterRateLabel_ = nullptr;
+  QRadioButton* askRadio_ = nullptr;
+  QRadioButton* fskRadio_ = nullptr;
+  QLabel* parasitesHelpLabel_ = nullptr;
+  QCheckBox* bounceCheck_ = nullptr;
+  QCheckBox* jitterCheck_ = nullptr;
+  QCheckBox* glitchCheck_ = nullptr;
+  QComboBox* bounceCombo_ = nullptr;
+  QComboBox* jitterCombo_ = nullptr;
+  QComboBox* glitchBitCombo_ = nullptr;
+  QComboBox* glitchAfterCombo_ = nullptr;
+  QComboBox* glitchDuringCombo_ = nullptr;
+  QPushButton* saveFrameButton_ = nullptr;
+  QPushButton* cancelFrameButton_ = nullptr;
+  QLineEdit* bitStringEdit_ = nullptr;
+  QLabel* durationLabel_ = nullptr;
+  QLabel* usedBitsLabel_ = nullptr;
+  QLabel* frameHelpLabel_ = nullptr;
+
+  std::string lastEncodedHex_;
+  std::int32_t lastEncodedBits_ = 0;
+};
+
+}  // namespace sorvan::gui

@@ -1,0 +1,112 @@
+#include "gui/main/MainMenu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace sorvan::gui {
+
+namespace {
+
+QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+void addSeparator(QMenu* menu, const char* name) {
+  menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QMainWindow* window) : QObject(window) {
+  setObjectName("mainMenu");
+  QMenuBar* bar = window->menuBar();
+  bar->setObjectName("mainMenuBar");
+
+  QMenu* program = bar->addMenu("&Program");
+  program->setObjectName("programMenu");
+  buildProgramMenu(program);
+
+  connectionAction_ = bar->addAction("&Connection");
+  connectionAction_->setObjectName("connectionAction");
+  connect(connectionAction_, &QAction::triggered, this, &MainMenu::connectionRequested);
+  sendAction_ = bar->addAction("&Send");
+  sendAction_->setObjectName("sendAction");
+  sendAction_->setEnabled(false);
+  connect(sendAction_, &QAction::triggered, this, &MainMenu::sendRequested);
+
+  QMenu* windowMenu = bar->addMenu("&Window");
+  windowMenu->setObjectName("windowMenu");
+  buildWindowMenu(windowMenu);
+
+  QMenu* help = bar->addMenu("Help");
+  help->setObjectName("helpMenu");
+  buildHelpMenu(window, help);
+}
+
+void MainMenu::buildProgramMenu(QMenu* menu) {
+  hardwareSettingsAction_ = namedAction(menu, "Hardware settings...", "hardwareSettingsAction");
+  connect(hardwareSettingsAction_, &QAction::triggered, this, &MainMenu::hardwareSettingsRequested);
+  connect(namedAction(menu, "Load configuration...", "loadConfigurationAction"),
+          &QAction::triggered, this, &MainMenu::loadConfigurationRequested);
+  connect(namedAction(menu, "Save configuration...", "saveConfigurationAction"),
+          &QAction::triggered, this, &MainMenu::saveConfigurationRequested);
+  addSeparator(menu, "programSeparator");
+  connect(namedAction(menu, "&Quit", "quitAction"), &QAction::triggered, this,
+          &MainMenu::quitRequested);
+}
+
+void MainMenu::buildWindowMenu(QMenu* menu) {
+  connect(namedAction(menu, "Minimize", "minimizeAction"), &QAction::triggered, this,
+          &MainMenu::minimizeRequested);
+  connect(namedAction(menu, "Maximize", "maximizeAction"), &QAction::triggered, this,
+          &MainMenu::maximizeRequested);
+  QAction* stayOnTop = namedAction(menu, "Stay on top", "stayOnTopAction");
+  stayOnTop->setCheckable(true);
+  connect(stayOnTop, &QAction::toggled, this, &MainMenu::stayOnTopToggled);
+  addSeparator(menu, "windowSeparator");
+  connect(namedAction(menu, "&Traces and Variables", "tracesAction"), &QAction::triggered, this,
+          &MainMenu::tracesRequested);
+}
+
+void MainMenu::buildHelpMenu(QMainWindow* window, QMenu* menu) {
+  // The short cuts live on actions of the window; the menu items show and trigger them.
+  auto* index = new QAction("Index", window);
+  index->setObjectName("helpIndexAction");
+  index->setShortcut(QKeySequence(Qt::Key_F1));
+  auto* content = new QAction("Content", window);
+  content->setObjectName("helpContentAction");
+  content->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  window->addAction(index);
+  window->addAction(content);
+  connect(index, &QAction::triggered, this, &MainMenu::helpIndexRequested);
+  connect(content, &QAction::triggered, this, &MainMenu::helpContentRequested);
+
+  connect(namedAction(menu, "Index\tF1", "helpIndexItem"), &QAction::triggered, index,
+          &QAction::trigger);
+  connect(namedAction(menu, "Content\tShift+F1", "helpContentItem"), &QAction::triggered, content,
+          &QAction::trigger);
+  connect(namedAction(menu, "Schematic", "schematicAction"), &QAction::triggered, this,
+          &MainMenu::schematicRequested);
+  addSeparator(menu, "helpSeparator");
+  connect(namedAction(menu, "Version and Contacts", "aboutAction"), &QAction::triggered, this,
+          &MainMenu::aboutRequested);
+}
+
+void MainMenu::setSendCaption(const QString& caption) {
+  sendAction_->setText(caption);
+}
+
+void MainMenu::setSendEnabled(bool enabled) {
+  sendAction_->setEnabled(enabled);
+}
+
+void MainMenu::showLinkOpen(bool open) {
+  connectionAction_->setText(open ? "Deconnection" : "Connection");
+  hardwareSettingsAction_->setEnabled(!open);
+}
+
+}  // namespace sorvan::gui

@@ -1,0 +1,291 @@
+#include "gui/main/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/host/RunFlags.h"
+#include "core/module/ModuleSession.h"
+#include "core/text/Cp1252.h"
+#include "gui/AppWindows.h"
+#include "gui/about/AboutWindow.h"
+#include "gui/about/SchematicWindow.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/host/GuiHost.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainMenu.h"
+#include "gui/main/ScriptPanel.h"
+#include "gui/main/StatusBar.h"
+#include "gui/script/ScriptRunWindow.h"
+#include "platform/ConfigLocation.h"
+
+namespace sorvan::gui {
+
+namespace {
+
+constexpr int kWidth = 442;
+constexpr int kMinimumHeight = 602;
+constexpr int kPanelsTop = 176;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("mainWindow");
+  setWindowTitle("Sorvan v1.5");
+  // Numbers are written and read with '.' whatever the user's regional settings.
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+
+  QFont windowFont = font();
+  windowFont.setPointSize(8);
+  setFont(windowFont);
+  setMinimumSize(kWidth, kMinimumHeight);
+  setMaximumWidth(kWidth);
+  resize(kWidth, kMinimumHeight);
+
+  menu_ = new MainMenu(this);
+  buildPanels();
+  buildTimers();
+  host_ = std::make_unique<GuiHost>(*statusBar_);
+  installDefaultServices();
+  statusBar_->setPortSources([this] { return chosenPort(); }, [this] { return linkIsOpen(); });
+  connectCatalogue();
+  connectPanels();
+  connectMenu();
+  framePanel_->fillValueLists();
+  if (const QScreen* screen = this->screen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+MainWindow::~MainWindow() {
+  session_.reset();
+}
+
+void MainWindow::buildPanels() {
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  setCentralWidget(client);
+  menuRule_ = new QFrame(client);
+  menuRule_->setObjectName("menuRule");
+  menuRule_->setGeometry(0, 0, width(), 2);
+  menuRule_->setFrameShape(QFrame::HLine);
+  menuRule_->setFrameShadow(QFrame::Sunken);
+  catalogue_ = new CataloguePanel(client);
+  framePanel_ = new FramePanel(client);
+  scriptPanel_ = new ScriptPanel(client);
+  statusBar_ = new StatusBar(this);
+  setStatusBar(statusBar_);
+}
+
+void MainWindow::buildTimers() {
+  remotePollTimer_ = new QTimer(this);
+  remotePollTimer_->setObjectName("remotePollTimer");
+  remotePollTimer_->setInterval(1);
+  remotePollTimer_->setTimerType(Qt::PreciseTimer);
+  connect(remotePollTimer_, &QTimer::timeout, this, &MainWindow::pollRemote);
+  remoteHideTimer_ = new QTimer(this);
+  remoteHideTimer_->setObjectName("remoteHideTimer");
+  remoteHideTimer_->setInterval(500);
+  connect(remoteHideTimer_, &QTimer::timeout, this, &MainWindow::hideIfRemoteControlled);
+  remoteHideTimer_->start();
+}
+
+void MainWindow::connectCatalogue() {
+  CataloguePanel* c = catalogue_;
+  connect(c, &CataloguePanel::entrySelected, this, &MainWindow::showSelectedEntry);
+  connect(c, &CataloguePanel::entryDoubleClicked, this, &MainWindow::sendUnlessStopping);
+  connect(c, &CataloguePanel::newFrameClicked, this, &MainWindow::newFrame);
+  connect(c, &CataloguePanel::newScriptClicked, this, &MainWindow::newScript);
+  connect(c, &CataloguePanel::copyClicked, this, &MainWindow::copyEntry);
+  connect(c, &CataloguePanel::deleteClicked, this, &MainWindow::deleteEntry);
+  connect(c, &CataloguePanel::modifyClicked, this, &MainWindow::modifyEntry);
+  connect(c, &CataloguePanel::sendClicked, this, &MainWindow::sendOrStop);
+  connect(c, &CataloguePanel::helpClicked, this, [this] { openHelpAt("Frames and Scripts list"); });
+}
+
+void MainWindow::connectPanels() {
+  FramePanel* f = framePanel_;
+  connect(f, &FramePanel::saveClicked, this, &MainWindow::saveFrame);
+  connect(f, &FramePanel::cancelClicked, this, &MainWindow::cancelFrame);
+  connect(f, &FramePanel::helpClicked, this, [this] { openHelpAt("Frame parameters"); });
+  connect(f, &FramePanel::parasitesHelpClicked, this, [this] { openHelpAt("Parasites"); });
+  ScriptPanel* s = scriptPanel_;
+  connect(s, &ScriptPanel::saveClicked, this, &MainWindow::saveScript);
+  connect(s, &ScriptPanel::cancelClicked, this, &MainWindow::cancelScript);
+  connect(s, &ScriptPanel::checkRequested, this, &MainWindow::checkScript);
+  connect(s, &ScriptPanel::helpIndexRequested, this, &MainWindow::showHelpIndex);
+  connect(s, &ScriptPanel::helpClicked, this, [this] { openHelpAt("Script parameters"); });
+  connect(s, &ScriptPanel::editorRequested, this, &MainWindow::openScriptEditor);
+}
+
+void MainWindow::connectMenu() {
+  MainMenu* m = menu_;
+  connect(m, &MainMenu::hardwareSettingsRequested, this, &MainWindow::showHardwareSettings);
+  connect(m, &MainMenu::loadConfigurationRequested, this, &MainWindow::loadConfigurationFromDialog);
+  connect(m, &MainMenu::saveConfigurationRequested, this, &MainWindow::saveConfigurationFromDialog);
+  connect(m, &MainMenu::quitRequested, this, &MainWindow::close);
+  connect(m, &MainMenu::connectionRequested, this, &MainWindow::toggleConnection);
+  connect(m, &MainMenu::sendRequested, this, &MainWindow::sendOrStop);
+  connect(m, &MainMenu::minimizeRequested, this, &MainWindow::minimizeHeight);
+  connect(m, &MainMenu::maximizeRequested, this, &MainWindow::maximizeHeight);
+  connect(m, &MainMenu::stayOnTopToggled, this, &MainWindow::setStayOnTop);
+  connect(m, &MainMenu::tracesRequested, this, &MainWindow::showTraces);
+  connect(m, &MainMenu::helpIndexRequested, this, &MainWindow::showHelpIndex);
+  connect(m, &MainMenu::helpContentRequested, this, &MainWindow::showHelpContent);
+  connect(m, &MainMenu::schematicRequested, this, &MainWindow::showSchematic);
+  connect(m, &MainMenu::aboutRequested, this, &MainWindow::showAbout);
+}
+
+void MainWindow::installDefaultServices() {
+  chooseConfigToLoad_ = [this] {
+    QFileDialog dialog(this, QString(), QString(), "Configuration File (*.cfg);;Ini File (*.ini)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("cfg");
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  chooseConfigToSave_ = [this] {
+    QFileDialog dialog(this, QString(), QString(), "Configuration File (*.cfg)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("cfg");
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  lastConfigurationPath_ = [](bool forSaving) {
+    return platform::lastConfigurationPath(forSaving);
+  };
+  exitProcess_ = [](int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  };
+}
+
+void MainWindow::setConfigDialogs(ChooseFile toLoad, ChooseFile toSave) {
+  chooseConfigToLoad_ = std::move(toLoad);
+  chooseConfigToSave_ = std::move(toSave);
+}
+
+void MainWindow::setLastConfigurationPath(ConfigPath path) {
+  lastConfigurationPath_ = std::move(path);
+}
+
+void MainWindow::setExitProcess(ExitProcess exit) {
+  exitProcess_ = std::move(exit);
+}
+
+RunFlags& MainWindow::runFlags() const {
+  // Before the script run window exists (the main window is created first) nothing runs.
+  static RunFlags beforeRunWindow;
+  return scriptRunWindow() != nullptr ? scriptRunWindow()->flags() : beforeRunWindow;
+}
+
+void MainWindow::startUp() {
+  const std::string fileSystemPath = lastConfigurationPath_(false);
+  lastConfigPath_ = text::utf8ToCp1252(fileSystemPath);
+  // A missing file leaves the catalogue empty and the port at COM1; a "PortCom" that does
+  // not convert throws out of here and ends the program after its message.
+  loadConfiguration(fileSystemPath, lastConfigPath_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  saveLastConfiguration();
+  event->accept();
+  exitProcess_(1);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  placeAnchored();
+}
+
+// The list grows with the window; the parameter panels keep their distance to the bottom.
+void MainWindow::placeAnchored() {
+  if (catalogue_ == nullptr) return;
+  const int grown = std::max(0, height() - kMinimumHeight);
+  catalogue_->growBy(grown);
+  framePanel_->move(framePanel_->x(), kPanelsTop + grown);
+  scriptPanel_->move(scriptPanel_->x(), kPanelsTop + grown);
+}
+
+void MainWindow::minimizeHeight() {
+  resize(width(), minimumHeight());
+}
+
+// There is no maximum height: "Maximize" makes the window as tall as the screen allows.
+void MainWindow::maximizeHeight() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const int decoration = frameGeometry().height() - geometry().height();
+  const int target = std::max(minimumHeight(), available.height() - decoration);
+  resize(width(), target);
+  move(x(), available.top());
+}
+
+void MainWindow::setStayOnTop(bool onTop) {
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (wasVisible) show();  // changing the flags hides the window
+}
+
+void MainWindow::showTraces() {
+  if (scriptRunWindow() != nullptr) scriptRunWindow()->show();
+}
+
+void MainWindow::showSchematic() {
+  if (schematicWindow() != nullptr) schematicWindow()->show();
+}
+
+void MainWindow::showAbout() {
+  if (aboutWindow() != nullptr) aboutWindow()->exec();
+}
+
+// The help viewer's index, content and topics come with the help document; until then every
+// entry shows it.
+void MainWindow::openHelpAt(const QString& /*topic*/) {
+  if (helpWindow() == nullptr) return;
+  helpWindow()->show();
+  helpWindow()->raise();
+}
+
+void MainWindow::showHelpIndex() {
+  openHelpAt({});
+}
+
+void MainWindow::showHelpContent() {
+  openHelpAt({});
+}
+
+// The remote channel polls here once it is started; it does not exist yet.
+void MainWindow::pollRemote() {}
+
+// Fires once after start-up; the remote channel will hide a remote-controlled window here.
+void MainWindow::hideIfRemoteControlled() {
+  remoteHideTimer_->stop();
+}
+
+void MainWindow::setStatusText(int panel, const QString& text) {
+  statusBar_->setText(panel, text);
+}
+
+QString MainWindow::statusText(int panel) const {
+  return statusBar_->text(panel);
+}
+
+bool MainWindow::linkLampOn() const {
+  return statusBar_->linkLampOn();
+}
+
+void MainWindow::repaintStatus() {
+  statusBar_->repaint();
+}
+
+}  // namespace sorvan::gui

@@ -1,0 +1,176 @@
+#pragma once
+// The main window: the catalogue panel, the frame and script panels, the menus and the
+// status bar, wired together. The panels own their controls; this class runs the editing
+// workflow between them, the transmission, the configuration files and the window menus.
+//
+// The class is implemented over a few files, one concern each:
+//   MainWindow.cpp         construction and wiring, start-up, close, window menu, help
+//   MainWindowEditing.cpp  selection, edit modes, New / Modify / Copy / Save / Cancel / Delete
+//   MainWindowSending.cpp  Send / Execute / Stop, connection and the module session
+//   MainWindowConfig.cpp   configuration files and their menus
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/catalogue/EditModes.h"
+
+class QFrame;
+class QTimer;
+
+namespace sorvan {
+struct RunFlags;
+}
+
+namespace sorvan::module {
+class ModuleSession;
+}
+
+namespace sorvan::gui {
+
+class CataloguePanel;
+class FramePanel;
+class GuiHost;
+class MainMenu;
+class ScriptPanel;
+class StatusBar;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // What the window asks of the world; tests replace these.
+  using ChooseFile = std::function<QString()>;                    // empty on cancel
+  using ConfigPath = std::function<std::string(bool forSaving)>;  // "LastSorvan.cfg"
+  using ExitProcess = std::function<void(int code)>;
+
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void setConfigDialogs(ChooseFile toLoad, ChooseFile toSave);
+  void setLastConfigurationPath(ConfigPath path);
+  void setExitProcess(ExitProcess exit);
+
+  // Loads "LastSorvan.cfg"; called once, after every window exists.
+  void startUp();
+
+  // ---- The panels ----
+  CataloguePanel& catalogue() const { return *catalogue_; }
+  FramePanel& framePanel() const { return *framePanel_; }
+  ScriptPanel& scriptPanel() const { return *scriptPanel_; }
+
+  // ---- State other windows read ----
+  RunFlags& runFlags() const;
+  // Outcome of the last transmission or run ("Sent", "Executed"); the remote channel will
+  // own it when it comes.
+  const std::string& lastResult() const { return lastResult_; }
+  // Where "LastSorvan.cfg" was read at start (Windows-1252).
+  const std::string& lastConfigPath() const { return lastConfigPath_; }
+
+  // ---- Operations (also for the script run and the remote channel) ----
+  void showFrameEntry();
+  void showScriptEntry();
+  void applyEditMode(catalogue::EditMode mode);
+  // Browse without selection: edit modes left, panels and editor hidden, nothing selected,
+  // the buttons that act on a selection disabled.
+  void enterBrowseWithoutSelection();
+  int loadConfigFile(const std::string& path);  // Windows-1252 path; 0 when loaded
+  void saveConfigFile(const std::string& path);
+  void saveLastConfiguration();
+  void connectModule();
+  void disconnectModule();
+  // Transmits a catalogue record (read here, once) with the frame panel's timing inputs.
+  int sendFrameRecord(const std::string& record);
+
+  // ---- Send button caption, kept in step with its menu twin ----
+  QString sendCaption() const;
+  void setSendCaption(const QString& caption);
+
+  // ---- Status bar: panels 1 and 2 are text; panel 0 shows the port and the link lamp ----
+  void setStatusText(int panel, const QString& text);
+  QString statusText(int panel) const;
+  bool linkLampOn() const;
+
+ public slots:
+  void repaintStatus();
+  // The catalogue workflow
+  void showSelectedEntry();
+  void sendUnlessStopping();
+  void newFrame();
+  void newScript();
+  void modifyEntry();
+  void copyEntry();
+  void deleteEntry();
+  void sendOrStop();
+  void saveFrame();
+  void cancelFrame();
+  void saveScript();
+  void cancelScript();
+  void checkScript();
+  void openScriptEditor();
+  // Menus
+  void showHardwareSettings();
+  void loadConfigurationFromDialog();
+  void saveConfigurationFromDialog();
+  void toggleConnection();
+  void minimizeHeight();
+  void maximizeHeight();
+  void setStayOnTop(bool onTop);
+  void showTraces();
+  void showSchematic();
+  void showAbout();
+  void showHelpIndex();
+  void showHelpContent();
+  void openHelpAt(const QString& topic);
+  // Remote channel timers
+  void pollRemote();
+  void hideIfRemoteControlled();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Construction (MainWindow.cpp)
+  void buildPanels();
+  void buildTimers();
+  void connectCatalogue();
+  void connectPanels();
+  void connectMenu();
+  void installDefaultServices();
+  void placeAnchored();
+  // Editing (MainWindowEditing.cpp)
+  bool showFrameRecord();
+  void appendAndSelect(const std::string& record);
+  void fillSendStatements();
+  void runScriptFromButton();
+  // Link (MainWindowSending.cpp)
+  module::ModuleSession& session();
+  int chosenPort() const;
+  bool linkIsOpen() const;
+  // Configuration (MainWindowConfig.cpp)
+  int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  bool saveConfiguration(const std::string& fileSystemPath, std::string& error);
+
+  CataloguePanel* catalogue_ = nullptr;
+  FramePanel* framePanel_ = nullptr;
+  ScriptPanel* scriptPanel_ = nullptr;
+  StatusBar* statusBar_ = nullptr;
+  MainMenu* menu_ = nullptr;
+  QFrame* menuRule_ = nullptr;
+  QTimer* remotePollTimer_ = nullptr;
+  QTimer* remoteHideTimer_ = nullptr;
+  std::unique_ptr<GuiHost> host_;
+  std::unique_ptr<module::ModuleSession> session_;
+
+  ChooseFile chooseConfigToLoad_;
+  ChooseFile chooseConfigToSave_;
+  ConfigPath lastConfigurationPath_;
+  ExitProcess exitProcess_;
+  std::string lastConfigPath_;
+  std::string lastResult_;
+};
+
+}  // namespace sorvan::gui

@@ -1,0 +1,94 @@
+// Configuration files: "LastSorvan.cfg" at start and close, and the load and save menus.
+// Paths given as system texts (Windows-1252) are converted for the file system; paths that
+// come from the file system or a dialog are used as they are, so no folder name is mangled.
+
+#include "core/catalogue/ConfigStore.h"
+#include "core/text/Cp1252.h"
+#include "gui/AppWindows.h"
+#include "gui/MessageBoxSink.h"
+#include "gui/QtText.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/MainWindow.h"
+#include "gui/module/HardwareSettingsWindow.h"
+#include "platform/FileStore.h"
+
+namespace sorvan::gui {
+
+namespace {
+
+platform::FileStore& files() {
+  static platform::FileStore store;
+  return store;
+}
+
+}  // namespace
+
+int MainWindow::loadConfigFile(const std::string& path) {
+  return loadConfiguration(text::cp1252ToUtf8(path), path);
+}
+
+// Throws catalogue::ConfigError (unreadable file, "PortCom" that does not convert) before
+// anything is changed.
+int MainWindow::loadConfiguration(const std::string& fileSystemPath, const std::string& shownName) {
+  const auto load = catalogue::loadConfigFile(files(), fileSystemPath, shownName);
+  if (load.code != 0) return 1;
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  if (load.config.port && hardware != nullptr) hardware->selectPort(*load.config.port);
+  catalogue_->setRecords(load.config.records);
+  repaintStatus();
+  enterBrowseWithoutSelection();
+  return 0;
+}
+
+bool MainWindow::saveConfiguration(const std::string& fileSystemPath, std::string& error) {
+  return catalogue::saveConfigFile(files(), fileSystemPath, chosenPort(), catalogue_->records(),
+                                   error);
+}
+
+// A failed write is silent here, as at close.
+void MainWindow::saveConfigFile(const std::string& path) {
+  std::string error;
+  saveConfiguration(text::cp1252ToUtf8(path), error);
+}
+
+void MainWindow::saveLastConfiguration() {
+  try {
+    std::string error;
+    saveConfiguration(lastConfigurationPath_(true), error);
+  } catch (const std::exception&) {
+    // Nothing may keep the window from closing.
+  }
+}
+
+void MainWindow::loadConfigurationFromDialog() {
+  const QString chosen = chooseConfigToLoad_();
+  if (chosen.isEmpty()) return;
+  const std::string fileSystemPath = chosen.toStdString();
+  const std::string shownName = fromQt(chosen);
+  try {
+    if (!catalogue::isPlainRecordListName(fileSystemPath)) {
+      loadConfiguration(fileSystemPath, shownName);  // a path without a file does nothing
+      return;
+    }
+    catalogue_->setRecords(catalogue::loadPlainRecordList(files(), fileSystemPath, shownName));
+    enterBrowseWithoutSelection();
+  } catch (const std::exception& error) {
+    // The catalogue and the port stay as they were; the program goes on.
+    messages().showMessage(error.what());
+  }
+}
+
+// Unlike the save at close, a save the user asked for says when it failed, so no one
+// believes a configuration is kept when it is not.
+void MainWindow::saveConfigurationFromDialog() {
+  const QString chosen = chooseConfigToSave_();
+  if (chosen.isEmpty()) return;
+  std::string error;
+  if (!saveConfiguration(chosen.toStdString(), error)) {
+    messages().showMessage("The configuration could not be saved to \"" + fromQt(chosen) +
+                               "\": " + text::utf8ToCp1252(error),
+                           "Error");
+  }
+}
+
+}  // namespace sorvan::gui

@@ -1,0 +1,133 @@
+// Send, Execute and Stop, the connection menu and the program's one module session.
+
+#include <optional>
+
+#include "core/catalogue/CatalogueRecord.h"
+#include "core/catalogue/FrameRecord.h"
+#include "core/host/RunFlags.h"
+#include "core/module/ModuleLink.h"
+#include "core/module/ModuleSession.h"
+#include "gui/AppWindows.h"
+#include "gui/MessageBoxSink.h"
+#include "gui/host/GuiHost.h"
+#include "gui/main/CataloguePanel.h"
+#include "gui/main/FramePanel.h"
+#include "gui/main/MainMenu.h"
+#include "gui/main/MainWindow.h"
+#include "gui/module/HardwareSettingsWindow.h"
+
+namespace sorvan::gui {
+
+namespace {
+
+const QString kSend = QStringLiteral("Send");
+const QString kExecute = QStringLiteral("Execute");
+const QString kStop = QStringLiteral("Stop");
+
+}  // namespace
+
+QString MainWindow::sendCaption() const {
+  return catalogue_->sendCaption();
+}
+
+void MainWindow::setSendCaption(const QString& caption) {
+  catalogue_->setSendCaption(caption);
+  menu_->setSendCaption(caption);
+}
+
+void MainWindow::sendUnlessStopping() {
+  if (sendCaption() != kStop) sendOrStop();
+}
+
+void MainWindow::sendOrStop() {
+  if (sendCaption() == kStop) {
+    runFlags().stopRequested = true;
+    return;
+  }
+  const int index = catalogue_->selectedIndex();
+  if (index < 0) return;
+  catalogue::EntryKind kind;
+  try {
+    kind = catalogue::recordKind(catalogue_->recordAt(index));
+  } catch (const catalogue::RecordError& error) {
+    messages().showMessage(error.what());  // an empty record has no kind
+    return;
+  }
+  if (kind == catalogue::EntryKind::Script) {
+    runScriptFromButton();
+    return;
+  }
+  // The transmission works on this record, whatever happens to the list meanwhile.
+  const std::string record = catalogue_->recordAt(index);
+  setSendCaption(kStop);
+  sendFrameRecord(record);
+  lastResult_ = "Sent";
+  // The remote channel's completion event comes with the remote channel.
+  setSendCaption(kSend);
+}
+
+void MainWindow::runScriptFromButton() {
+  setSendCaption(kStop);
+  catalogue_->setEditButtonsEnabled(false);
+  // The script run (check, then the instructions of the script panel's text) comes with the
+  // script executor; until then Execute runs nothing.
+  lastResult_ = "Executed";
+  setSendCaption(kExecute);
+  catalogue_->setEditButtonsEnabled(true);
+  setStatusText(1, QString());
+  repaintStatus();
+}
+
+int MainWindow::sendFrameRecord(const std::string& record) {
+  if (hardwareSettingsWindow() == nullptr) return 1;
+  const module::OutgoingFrame frame{catalogue::readFrameRecord(record).command,
+                                    framePanel_->bitStringLength(), framePanel_->settleIndex()};
+  return session().sendFrame(frame);
+}
+
+// ---- The link ----
+
+int MainWindow::chosenPort() const {
+  const HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  return hardware != nullptr ? hardware->selectedPort() : 0;
+}
+
+bool MainWindow::linkIsOpen() const {
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  return hardware != nullptr && hardware->link().linkOpen();
+}
+
+// Made on first use: the link lives in the hardware settings window, created after this one.
+module::ModuleSession& MainWindow::session() {
+  if (!session_) {
+    session_ = std::make_unique<module::ModuleSession>(hardwareSettingsWindow()->link(), *host_,
+                                                       runFlags(), [this] { return chosenPort(); });
+    session_->setLinkListener([this](bool open) { menu_->showLinkOpen(open); });
+  }
+  return *session_;
+}
+
+void MainWindow::connectModule() {
+  if (hardwareSettingsWindow() != nullptr) session().connect();
+}
+
+void MainWindow::disconnectModule() {
+  if (hardwareSettingsWindow() != nullptr) session().disconnect();
+}
+
+void MainWindow::toggleConnection() {
+  if (runFlags().sending) return;
+  if (linkIsOpen()) {
+    disconnectModule();
+  } else {
+    connectModule();
+  }
+}
+
+void MainWindow::showHardwareSettings() {
+  if (hardwareSettingsWindow() == nullptr) return;
+  hardwareSettingsWindow()->exec();
+  repaintStatus();
+}
+
+}  // namespace sorvan::gui

@@ -1,6 +1,0 @@
-#include "gui/windows/TCompilo.h"
-
-TCompilo::TCompilo(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("Compilo");
-  setWindowTitle("Compilo");
-}
