@@ -13,8 +13,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/EditModes.h"
 
 class QFrame;
@@ -142,6 +144,7 @@ class MainWindow : public QMainWindow {
   void installDefaultServices();
   void placeAnchored();
   // Editing (MainWindowEditing.cpp)
+  std::optional<catalogue::EntryKind> selectedKind() const;
   bool showFrameRecord();
   void appendAndSelect(const std::string& record);
   void fillSendStatements();

@@ -26,18 +26,6 @@ using catalogue::ControlGroup;
 using catalogue::EditMode;
 using catalogue::EntryKind;
 
-// The kind of the selected entry; an empty record has none and is reported.
-std::optional<EntryKind> selectedKind(const CataloguePanel& catalogue) {
-  const int index = catalogue.selectedIndex();
-  if (index < 0) return std::nullopt;
-  try {
-    return catalogue::recordKind(catalogue.recordAt(index));
-  } catch (const catalogue::RecordError& error) {
-    messages().showMessage(error.what());
-    return std::nullopt;
-  }
-}
-
 // One Send statement per frame of the catalogue, in catalogue order.
 QStringList sendStatements(const CataloguePanel& catalogue) {
   QStringList statements;
@@ -54,6 +42,18 @@ void hideEditor() {
 }
 
 }  // namespace
+
+// The kind of the selected entry; an empty record has none and is reported.
+std::optional<EntryKind> MainWindow::selectedKind() const {
+  const int index = catalogue_->selectedIndex();
+  if (index < 0) return std::nullopt;
+  try {
+    return catalogue::recordKind(catalogue_->recordAt(index));
+  } catch (const catalogue::RecordError& error) {
+    messages().showMessage(error.what());
+    return std::nullopt;
+  }
+}
 
 // ---- Modes ----
 
@@ -125,7 +125,7 @@ void MainWindow::showSelectedEntry() {
     catalogue_->setSelectionButtonsEnabled(true);
     menu_->setSendEnabled(true);
   }
-  const std::optional<EntryKind> kind = selectedKind(*catalogue_);
+  const std::optional<EntryKind> kind = selectedKind();
   if (!kind) return;
   QString caption;
   if (*kind == EntryKind::Frame) {
@@ -159,7 +159,7 @@ void MainWindow::newScript() {
 }
 
 void MainWindow::modifyEntry() {
-  const std::optional<EntryKind> kind = selectedKind(*catalogue_);
+  const std::optional<EntryKind> kind = selectedKind();
   if (!kind) return;
   if (*kind == EntryKind::Frame) {
     // A record that cannot be read whole is not opened for editing.
@@ -171,7 +171,7 @@ void MainWindow::modifyEntry() {
 }
 
 void MainWindow::copyEntry() {
-  const std::optional<EntryKind> kind = selectedKind(*catalogue_);
+  const std::optional<EntryKind> kind = selectedKind();
   if (!kind) return;
   appendAndSelect(catalogue::copyRecord(catalogue_->recordAt(catalogue_->selectedIndex())));
   if (*kind == EntryKind::Frame) {

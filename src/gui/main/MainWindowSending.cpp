@@ -8,7 +8,6 @@
 #include "core/module/ModuleLink.h"
 #include "core/module/ModuleSession.h"
 #include "gui/AppWindows.h"
-#include "gui/MessageBoxSink.h"
 #include "gui/host/GuiHost.h"
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/FramePanel.h"
@@ -44,21 +43,14 @@ void MainWindow::sendOrStop() {
     runFlags().stopRequested = true;
     return;
   }
-  const int index = catalogue_->selectedIndex();
-  if (index < 0) return;
-  catalogue::EntryKind kind;
-  try {
-    kind = catalogue::recordKind(catalogue_->recordAt(index));
-  } catch (const catalogue::RecordError& error) {
-    messages().showMessage(error.what());  // an empty record has no kind
-    return;
-  }
-  if (kind == catalogue::EntryKind::Script) {
+  const std::optional<catalogue::EntryKind> kind = selectedKind();
+  if (!kind) return;
+  if (*kind == catalogue::EntryKind::Script) {
     runScriptFromButton();
     return;
   }
   // The transmission works on this record, whatever happens to the list meanwhile.
-  const std::string record = catalogue_->recordAt(index);
+  const std::string record = catalogue_->recordAt(catalogue_->selectedIndex());
   setSendCaption(kStop);
   sendFrameRecord(record);
   lastResult_ = "Sent";
