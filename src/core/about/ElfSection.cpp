@@ -10,6 +10,7 @@ namespace {
 
 using Status = ElfSection::Status;
 
+constexpr std::string_view kMagic = "\177ELF";
 constexpr std::size_t kFileHeaderSize = 64;
 constexpr std::size_t kSectionHeaderSize = 64;
 constexpr unsigned char kClass64 = 2;
@@ -55,10 +56,7 @@ class ElfFile {
 bool ElfFile::readFileHeader() {
   std::string h;
   if (!file_.read(0, kFileHeaderSize, h)) return false;
-  if (h.compare(0, 4,
-                "\x7f"
-                "ELF") != 0)
-    return false;
+  if (h.compare(0, kMagic.size(), kMagic) != 0) return false;
   const auto data = static_cast<unsigned char>(h[5]);
   if (static_cast<unsigned char>(h[4]) != kClass64) return false;
   if (data != kLittleEndian && data != kBigEndian) return false;
