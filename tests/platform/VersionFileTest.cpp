@@ -8,7 +8,9 @@
 #include <fstream>
 #include <regex>
 
+#include "BuildVersion.h"
 #include "core/about/VersionText.h"
+#include "core/text/Cp1252.h"
 #include "platform/VersionFile.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +28,11 @@ bool sameTexts(const VersionTexts& a, const VersionTexts& b) {
 TEST(VersionFile, RunningProgramReadsItsOwnNote) {
   const VersionTexts own = sorvan::platform::programVersionTexts();
   EXPECT_EQ(own.source, VersionSource::FileNote);
-  const std::string prefix = buildText(SORVAN_TEST_PROJECT_VERSION ".");
-  EXPECT_TRUE(std::regex_match(own.version, std::regex(prefix + "[0-9]{1,3}"))) << own.version;
-  EXPECT_EQ(own.comment, SORVAN_TEST_FILE_COMMENT);
+  const std::string prefix = buildText(std::string(sorvan::test::kProjectVersion) + ".");
+  ASSERT_EQ(own.version.substr(0, prefix.size()), prefix);
+  EXPECT_TRUE(std::regex_match(own.version.substr(prefix.size()), std::regex("[0-9]{1,3}")))
+      << own.version;
+  EXPECT_EQ(own.comment, sorvan::text::utf8ToCp1252(sorvan::test::kFileComment));
   EXPECT_EQ(sorvan::platform::programVersionText(), versionReport(own));
 }
 

@@ -9,10 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "BuildVersion.h"
 #include "core/about/BufferSource.h"
 #include "core/about/TinyElf.h"
 #include "core/about/VersionNote.h"
 #include "core/about/VersionReading.h"
+#include "core/text/Cp1252.h"
 
 using namespace sorvan::about;
 using sorvan::test::elfNote;
@@ -52,14 +54,14 @@ std::size_t sectionHeaderOf(const std::string& elf, std::string_view name) {
   return std::string::npos;
 }
 
-const std::string kBuildPrefix = buildText(SORVAN_TEST_PROJECT_VERSION ".");
+const std::string kBuildPrefix = buildText(std::string(sorvan::test::kProjectVersion) + ".");
 
 void expectBuildVersion(const VersionTexts& texts) {
   EXPECT_EQ(texts.source, VersionSource::FileNote);
   ASSERT_EQ(texts.version.substr(0, kBuildPrefix.size()), kBuildPrefix);
   EXPECT_TRUE(std::regex_match(texts.version.substr(kBuildPrefix.size()), std::regex("[0-9]{1,3}")))
       << texts.version;
-  EXPECT_EQ(texts.comment, SORVAN_TEST_FILE_COMMENT);
+  EXPECT_EQ(texts.comment, sorvan::text::utf8ToCp1252(sorvan::test::kFileComment));
 }
 
 void expectUnreadable(const VersionTexts& texts) {
