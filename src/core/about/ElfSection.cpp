@@ -20,6 +20,12 @@ constexpr unsigned char kCurrentVersion = 1;
 constexpr std::uint32_t kNoBits = 8;              // SHT_NOBITS: no contents in the file
 constexpr std::uint64_t kExtendedIndex = 0xffff;  // SHN_XINDEX: the index is in section 0
 
+ElfSection without(Status status) {
+  ElfSection result;
+  result.status = status;
+  return result;
+}
+
 struct SectionHeader {
   std::uint64_t name = 0;
   std::uint64_t type = 0;
@@ -120,24 +126,18 @@ ElfSection ElfFile::contents(const SectionHeader& h) {
 }
 
 ElfSection ElfFile::find(std::string_view name) {
-  ElfSection result;
-  if (!readFileHeader()) return result;
-  result.status = Status::Missing;
-  if (tableOffset_ == 0) return result;  // no section table at all
-  result.status = Status::Invalid;
-  if (!locateTable()) return result;
-  result.status = Status::Missing;
-  if (namesIndex_ == 0) return result;  // sections without names
-  result.status = Status::Invalid;
+  if (!readFileHeader()) return without(Status::Invalid);
+  if (tableOffset_ == 0) return without(Status::Missing);  // no section table at all
+  if (!locateTable()) return without(Status::Invalid);
+  if (namesIndex_ == 0) return without(Status::Missing);  // sections without names
   const auto names = section(namesIndex_);
-  if (!names || !fitsInFile(*names)) return result;
+  if (!names || !fitsInFile(*names)) return without(Status::Invalid);
   for (std::uint64_t i = 0; i < count_; ++i) {
     const auto h = section(i);
-    if (!h) return result;
+    if (!h) return without(Status::Invalid);
     if (hasName(*h, *names, name)) return contents(*h);
   }
-  result.status = Status::Missing;
-  return result;
+  return without(Status::Missing);
 }
 
 }  // namespace
