@@ -39,10 +39,12 @@ function(sorvan_check_core_has_no_qt)
   endforeach()
 endfunction()
 
-# sorvan_tool(<name> <libs>...) builds tools/<name>/*.cpp into the executable <name>.
+# sorvan_tool(<name> <libs>...) builds tools/<name>/*.cpp into the executable <name>, which
+# carries the version note (cmake/SorvanVersion.cmake).
 function(sorvan_tool name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   add_executable(${name} ${sources})
+  sorvan_embed_version(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

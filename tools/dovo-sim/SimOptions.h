@@ -20,7 +20,8 @@ struct SimOptions {
 
 constexpr const char* kUsage =
     "usage: dovo-sim [--boot B] [--firmware M.m | --no-app] [--silent] [--no-ack] [--instant]\n"
-    "                [--link PATH] [--log FILE]\n";
+    "                [--link PATH] [--log FILE]\n"
+    "       dovo-sim --help | --version\n";
 
 constexpr const char* kHelp =
     "A simulated Dovo module on a pseudo-terminal. Prints the port's path as its first line,\n"

@@ -18,6 +18,8 @@
 #include "PacedLine.h"
 #include "PtyPair.h"
 #include "SimOptions.h"
+#include "core/text/Cp1252.h"
+#include "platform/VersionFile.h"
 
 namespace {
 
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(sorvan::dovosim::kUsage, stdout);
     std::fputs(sorvan::dovosim::kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs(sorvan::text::cp1252ToUtf8(sorvan::platform::programVersionText()).c_str(), stdout);
     return 0;
   }
   std::string error;

@@ -14,5 +14,6 @@ int runList(const Args& args);
 int runConvert(const Args& args);
 int runSend(const Args& args);
 int runQuery(const Args& args);
+int runVersion(const Args& args);
 
 }  // namespace sorvan::cli

@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
      "       sorvan-cli send (--port N | --device PATH) [--repeat N] [--interval MS] --record "
      "RECORD"},
     {"query", sorvan::cli::runQuery, "query (--port N | --device PATH)"},
+    {"version", sorvan::cli::runVersion, "version [PATH]"},
 };
 
 void usage() {
@@ -34,6 +35,7 @@ void usage() {
     std::fprintf(stderr, "  sorvan-cli %.*s\n", static_cast<int>(c.synopsis.size()),
                  c.synopsis.data());
   }
+  std::fputs("  sorvan-cli --version\n", stderr);
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view name = argv[1];
+  if (name == "--version") return sorvan::cli::runVersion({});
   sorvan::cli::Args args(argv + 2, argv + argc);
   for (const auto& c : kCommands) {
     if (c.name == name) return c.run(args);
