@@ -9,11 +9,11 @@ namespace sorvan::script {
 // Opcodes are the tags the grammar gives its patterns; the values are part of what
 // `sorvan-cli check` prints, so they never change.
 enum Opcode : std::int32_t {
-  kDelayMs = 0,       // Delayms &C
-  kSend = 1,          // Send &S
-  kAssign = 2,        // &V = &C
-  kAdd = 3,           // &V = &V + &C
-  kJumpIfEqual = 4,   // If &V = &C Goto &L
+  kDelayMs = 0,      // Delayms &C
+  kSend = 1,         // Send &S
+  kAssign = 2,       // &V = &C
+  kAdd = 3,          // &V = &V + &C
+  kJumpIfEqual = 4,  // If &V = &C Goto &L
   kJumpIfNotEqual = 5,
   kJumpIfGreater = 6,
   kJumpIfLess = 7,

@@ -14,7 +14,13 @@ namespace {
 constexpr std::string_view kDefineKeyword = "#define";
 constexpr int kSlotsPerInstruction = 8;  // a label reference's place: index * 8 + slot
 
-bool endsWithColon(std::string_view token) { return !token.empty() && token.back() == ':'; }
+bool isPlaceholderText(std::string_view token) {
+  return token == "&V" || token == "&C" || token == "&S" || token == "&L";
+}
+
+bool endsWithColon(std::string_view token) {
+  return !token.empty() && token.back() == ':';
+}
 
 std::string_view withoutLast(std::string_view token) {
   return token.substr(0, token.empty() ? 0 : token.size() - 1);
@@ -42,7 +48,9 @@ std::int32_t Compiler::compileScript(std::span<const std::string> lines, Message
     const std::string pattern = compileLine(lines[i], lineIndex, messages);
     if (result_ == kBadNumber) break;
     if (pattern.empty()) continue;
-    const std::optional<std::int32_t> opcode = grammar_.find(pattern);
+    // A placeholder typed as a token would pass for an operand the line does not have.
+    const std::optional<std::int32_t> opcode =
+        literalPlaceholder_ ? std::nullopt : grammar_.find(pattern);
     if (!opcode) {
       messages.showMessage(syntaxErrorMessage(lineIndex + 1, lines[i]));
       result_ = kSyntaxError;
@@ -102,6 +110,7 @@ void Compiler::substituteDefines() {
 
 std::string Compiler::classifyTokens(std::int32_t lineIndex, MessageSink& messages) {
   lineOperands_ = {};
+  literalPlaceholder_ = false;
   int slot = 0;
   std::string pattern;
   for (const std::string& token : tokens_) {
@@ -149,6 +158,7 @@ std::optional<Compiler::TokenPart> Compiler::classifyToken(const std::string& to
     storeOperand(slot, binaryValue(token));
     return TokenPart{"&C", true};
   }
+  literalPlaceholder_ = literalPlaceholder_ || isPlaceholderText(token);
   return TokenPart{token, false};
 }
 
@@ -174,8 +184,8 @@ void Compiler::resolveLabels(std::span<const std::string> lines, MessageSink& me
     }
     if (found == nullptr) {
       const auto line = static_cast<std::size_t>(reference.sourceLine);
-      messages.showMessage(labelNotFoundMessage(reference.sourceLine + 1,
-                                                line < lines.size() ? lines[line] : ""));
+      messages.showMessage(
+          labelNotFoundMessage(reference.sourceLine + 1, line < lines.size() ? lines[line] : ""));
       result_ = kLabelNotFound;
       return;
     }

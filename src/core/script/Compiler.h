@@ -34,7 +34,7 @@ struct Define {
 };
 
 struct Label {
-  std::string name;                // without its ':'
+  std::string name;               // without its ':'
   std::int32_t instructionIndex;  // the instruction that follows the label line
 };
 
@@ -87,8 +87,8 @@ class Compiler {
   std::string classifyTokens(std::int32_t lineIndex, MessageSink& messages);
   // The pattern part of one token; a placeholder stores its operand in `slot`. Nothing when a
   // number fails to convert, which ends the compilation.
-  std::optional<TokenPart> classifyToken(const std::string& token, int slot,
-                                         std::int32_t lineIndex, MessageSink& messages);
+  std::optional<TokenPart> classifyToken(const std::string& token, int slot, std::int32_t lineIndex,
+                                         MessageSink& messages);
   void storeOperand(int slot, std::int32_t value);
   std::nullopt_t failConversion(std::string_view text, MessageSink& messages);
   void resolveLabels(std::span<const std::string> lines, MessageSink& messages);
@@ -99,6 +99,7 @@ class Compiler {
   // Fixed, so that compiling allocates nothing for instructions.
   std::array<CompiledInstruction, kInstructionTableSize> instructions_{};
   std::array<std::int32_t, kOperandSlots> lineOperands_{};
+  bool literalPlaceholder_ = false;  // the line holds "&V", "&C", "&S" or "&L" as a token
   std::vector<std::string> tokens_;
   std::vector<std::string> strings_;
   std::vector<Define> defines_;

@@ -40,7 +40,9 @@ bool conditionHolds(std::int32_t opcode, std::int32_t value, std::int32_t consta
   }
 }
 
-std::size_t slot(std::int32_t operand) { return static_cast<std::size_t>(operand); }
+std::size_t slot(std::int32_t operand) {
+  return static_cast<std::size_t>(operand);
+}
 
 }  // namespace
 

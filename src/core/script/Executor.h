@@ -21,8 +21,8 @@ enum class RunEnd {
 
 class Executor {
  public:
-  Executor(const ScriptProgram& program, ScriptVariables& variables,
-           ScriptEnvironment& environment, RunFlags& flags);
+  Executor(const ScriptProgram& program, ScriptVariables& variables, ScriptEnvironment& environment,
+           RunFlags& flags);
 
   // Runs from the first instruction. Neither clears nor sets the run flags: only reads the
   // stop request after every instruction.

@@ -38,9 +38,9 @@ class ScriptEnvironment {
 
   // What the run shows; each does nothing unless overridden. Painting may be put off until the
   // next processEvents(): the texts only have to be exact when the run ends.
-  virtual void checkFinished(std::int32_t /*result*/) {}  // status panel: checkStatusText
+  virtual void checkFinished(std::int32_t /*result*/) {}       // status panel: checkStatusText
   virtual void runStatusChanged(std::string_view /*text*/) {}  // the execution status line
-  virtual void runPanelShown() {}                               // kRunPanelText in the status bar
+  virtual void runPanelShown() {}                              // kRunPanelText in the status bar
   virtual void tracesCleared() {}
   virtual void traceAdded(const std::string& /*text*/) {}
   // The variables list is rebuilt for the run's defines, then follows every assignment.

@@ -4,7 +4,9 @@ namespace sorvan::script {
 
 namespace {
 
-std::string number(std::int32_t value) { return std::to_string(value); }
+std::string number(std::int32_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace
 

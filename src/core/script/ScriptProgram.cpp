@@ -7,9 +7,13 @@ namespace sorvan::script {
 
 namespace {
 
-bool within(std::int32_t n, ValueRange range) { return n >= range.low && n <= range.high; }
+bool within(std::int32_t n, ValueRange range) {
+  return n >= range.low && n <= range.high;
+}
 
-bool isVariableNumber(std::int32_t n) { return within(n, kVariableRange); }
+bool isVariableNumber(std::int32_t n) {
+  return within(n, kVariableRange);
+}
 
 // A label may stand after the last statement: the jump then ends the run.
 bool isJumpTarget(std::int32_t n, std::size_t count) {
@@ -53,8 +57,7 @@ bool isRunnable(const CompiledInstruction& instruction, std::size_t count, std::
 }  // namespace
 
 std::optional<ScriptProgram> ScriptProgram::fromCheckedCompiler(
-    const Compiler& compiler, std::span<const std::string> records,
-    std::int32_t& badInstruction) {
+    const Compiler& compiler, std::span<const std::string> records, std::int32_t& badInstruction) {
   ScriptProgram program;
   const auto code = compiler.instructions();
   program.instructions_.assign(code.begin(), code.end());

@@ -12,7 +12,9 @@ std::string labelled(std::string_view label, std::string_view cp1252) {
 
 }  // namespace
 
-std::string resultReportLine(std::int32_t result) { return "result: " + std::to_string(result); }
+std::string resultReportLine(std::int32_t result) {
+  return "result: " + std::to_string(result);
+}
 
 std::string messageReportLine(std::string_view message) {
   std::string escaped;
@@ -34,13 +36,17 @@ std::string instructionReportLine(const CompiledInstruction& instruction) {
   return line;
 }
 
-std::string traceReportLine(std::string_view text) { return labelled("trace: ", text); }
+std::string traceReportLine(std::string_view text) {
+  return labelled("trace: ", text);
+}
 
 std::string variableReportLine(std::string_view variableLine) {
   return labelled("var: ", variableLine);
 }
 
-std::string statusReportLine(std::string_view status) { return labelled("status: ", status); }
+std::string statusReportLine(std::string_view status) {
+  return labelled("status: ", status);
+}
 
 std::vector<std::string> checkReport(std::int32_t result, std::span<const std::string> messages,
                                      std::span<const CompiledInstruction> instructions) {

@@ -14,8 +14,7 @@ std::int32_t ScriptRunner::check(std::span<const std::string> lines,
 }
 
 RunOutcome ScriptRunner::run(std::span<const std::string> lines,
-                             std::span<const std::string> records,
-                             ScriptEnvironment& environment) {
+                             std::span<const std::string> records, ScriptEnvironment& environment) {
   environment.tracesCleared();
   environment.runStatusChanged(kScriptRunningStatus);
   flags_.running = true;
@@ -49,7 +48,8 @@ std::optional<ScriptProgram> ScriptRunner::checkForRun(std::span<const std::stri
     program = ScriptProgram::fromCheckedCompiler(compiler_, records, bad);
     if (!program) {
       // Only a grammar with statements the executor does not know gets here.
-      const CompiledInstruction& instruction = compiler_.instructions()[static_cast<std::size_t>(bad)];
+      const CompiledInstruction& instruction =
+          compiler_.instructions()[static_cast<std::size_t>(bad)];
       const auto index = static_cast<std::size_t>(instruction.sourceLine);
       environment.messages().showMessage(syntaxErrorMessage(
           instruction.sourceLine + 1, index < lines.size() ? lines[index] : std::string()));

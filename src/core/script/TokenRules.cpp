@@ -6,9 +6,15 @@ namespace sorvan::script {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isUpperHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F'); }
-bool isBinaryDigit(char c) { return c == '0' || c == '1'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isUpperHexDigit(char c) {
+  return isDigit(c) || (c >= 'A' && c <= 'F');
+}
+bool isBinaryDigit(char c) {
+  return c == '0' || c == '1';
+}
 
 template <typename Pred>
 bool allOf(std::string_view text, Pred pred) {
@@ -23,7 +29,9 @@ bool isBasedConstant(std::string_view token, char basis, Pred isDigitOfBasis) {
 }
 
 // Wraps like the 32-bit accumulator the values were always read into.
-std::int32_t lowBits(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t lowBits(std::uint32_t value) {
+  return static_cast<std::int32_t>(value);
+}
 
 }  // namespace
 
@@ -39,7 +47,9 @@ bool isDecimalConstant(std::string_view token) {
   return !token.empty() && allOf(token, [](char c) { return isDigit(c) || c == '-'; });
 }
 
-bool isBinaryConstant(std::string_view token) { return isBasedConstant(token, 'b', isBinaryDigit); }
+bool isBinaryConstant(std::string_view token) {
+  return isBasedConstant(token, 'b', isBinaryDigit);
+}
 
 std::optional<std::int32_t> variableNumber(std::string_view token) {
   if (token.empty() || token.front() != 'V') return std::nullopt;
@@ -65,8 +75,8 @@ std::optional<std::int32_t> decimalValue(std::string_view token) {
 std::int32_t hexValue(std::string_view token) {
   std::uint32_t value = 0;
   for (const char c : token.substr(0, token.empty() ? 0 : token.size() - 1)) {
-    const std::uint32_t digit = isDigit(c) ? static_cast<std::uint32_t>(c - '0')
-                                           : static_cast<std::uint32_t>(c - 'A' + 10);
+    const std::uint32_t digit =
+        isDigit(c) ? static_cast<std::uint32_t>(c - '0') : static_cast<std::uint32_t>(c - 'A' + 10);
     value = value * 16 + digit;
   }
   return lowBits(value);
