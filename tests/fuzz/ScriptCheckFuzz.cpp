@@ -22,6 +22,9 @@ const std::vector<std::string> kCatalogue = {
     "T:!1!!2!!3!0!4!?!5!",
 };
 
+// Enough for every statement of most inputs to run a few times; endless loops stop there.
+constexpr long kStepLimit = 4000;
+
 // Runs without waiting and stops a script that would loop for ever.
 class BoundedEnvironment : public ScriptEnvironment {
  public:
@@ -34,9 +37,9 @@ class BoundedEnvironment : public ScriptEnvironment {
   int sendFrameRecord(const std::string& record) override { return record[0] == 'T' ? 0 : 1; }
   void delay(std::chrono::microseconds) override {}
   void processEvents() override {
-    if (steps_ > 20000) flags_.stopRequested = true;
+    if (steps_ > kStepLimit) flags_.stopRequested = true;
   }
-  bool eventsPending() override { return ++steps_ > 20000; }
+  bool eventsPending() override { return ++steps_ > kStepLimit; }
   void traceAdded(const std::string&) override { ++traces_; }
 
  private:
@@ -64,8 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> lines;
   for (const std::string_view line : sorvan::catalogue::splitLines(text)) lines.emplace_back(line);
 
-  sorvan::RunFlags flags;
-  ScriptRunner runner(flags);
+  // One runner for all inputs, as the program has: the grammar stays, the tables and the
+  // variables start afresh.
+  static sorvan::RunFlags flags;
+  static ScriptRunner runner(flags);
+  flags = {};
+  runner.variables().fill(0);
   MessageLog log;
   const std::int32_t result = runner.check(lines, kCatalogue, log);
   checkCompiledTables(runner.compiler(), result);
