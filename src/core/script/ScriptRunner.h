@@ -42,7 +42,10 @@ class ScriptRunner {
   RunOutcome run(std::span<const std::string> lines, std::span<const std::string> records,
                  ScriptEnvironment& environment);
 
+  // The tables of the last check (the CLI prints its instructions; the executor never reads
+  // them, it runs its own copy).
   const Compiler& compiler() const { return compiler_; }
+  Compiler& compiler() { return compiler_; }
   ScriptVariables& variables() { return variables_; }
   const ScriptVariables& variables() const { return variables_; }
   RunFlags& flags() { return flags_; }

@@ -120,5 +120,33 @@ TEST_F(ScriptRunFaultsTest, DelaymsWaitsItsMillisecondsAndAStopEndsTheRunAfterIt
   EXPECT_EQ(runner_->variables()[0], 0);
 }
 
+TEST_F(ScriptRunFaultsTest, ARunStartedFromTheEventsOfAnotherEndsBoth) {
+  // The remote "Execute" can start a run between two instructions of a run under way.
+  env_.alwaysPending = true;
+  bool nested = false;
+  env_.onEvents = [&] {
+    if (nested) return;
+    nested = true;
+    const RunOutcome inner = run({"Print(\"inner\")", "V1 = 7"});
+    EXPECT_EQ(inner.end, RunEnd::Finished);
+  };
+  const RunOutcome outer = run({"V0 = 1", "V0 = 2"});
+  EXPECT_EQ(outer.end, RunEnd::Stopped);  // the inner run's end asks for a stop
+  EXPECT_EQ(runner_->variables()[0], 1);
+  EXPECT_EQ(runner_->variables()[1], 7);
+  EXPECT_FALSE(flags_.running);
+}
+
+TEST_F(ScriptRunFaultsTest, StatementsTheExecutorDoesNotKnowAreRefused) {
+  auto runner = std::make_unique<ScriptRunner>(flags_);
+  MessageLog log;
+  runner->check(Lines{}, env_.catalogue, log);  // registers the grammar
+  runner->compiler().addPattern("Beep", 99);
+  const RunOutcome outcome = runner->run(Lines{"V0 = 1", "Beep"}, env_.catalogue, env_);
+  EXPECT_EQ(outcome.checkResult, kSyntaxError);
+  EXPECT_EQ(env_.log.messages(), (Lines{"Erreur de syntaxe ligne 2\nBeep"}));
+  EXPECT_EQ(runner->variables()[0], 0);
+}
+
 }  // namespace
 }  // namespace sorvan::script
