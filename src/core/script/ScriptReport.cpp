@@ -48,6 +48,13 @@ std::string statusReportLine(std::string_view status) {
   return labelled("status: ", status);
 }
 
+std::vector<std::string> variableReport(const VariableList& list, const ScriptVariables& values) {
+  std::vector<std::string> lines;
+  lines.reserve(kVariableCount);
+  for (const std::string& line : list.lines(values)) lines.push_back(variableReportLine(line));
+  return lines;
+}
+
 std::vector<std::string> checkReport(std::int32_t result, std::span<const std::string> messages,
                                      std::span<const CompiledInstruction> instructions) {
   std::vector<std::string> lines{resultReportLine(result)};

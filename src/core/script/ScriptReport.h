@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/script/CompiledInstruction.h"
+#include "core/script/VariableList.h"
 
 namespace sorvan::script {
 
@@ -21,6 +22,9 @@ std::string instructionReportLine(const CompiledInstruction& instruction);
 std::string traceReportLine(std::string_view text);
 std::string variableReportLine(std::string_view variableLine);
 std::string statusReportLine(std::string_view status);
+
+// The 256 "var: " lines of the variables list at the end of a run.
+std::vector<std::string> variableReport(const VariableList& list, const ScriptVariables& values);
 
 // What `check` prints: the result, the messages, then the instructions when the result is 0.
 std::vector<std::string> checkReport(std::int32_t result, std::span<const std::string> messages,

@@ -23,8 +23,16 @@ TEST(ScriptReport, CheckPrintsResultMessagesAndInstructions) {
 
 TEST(ScriptReport, RunLinesAreUtf8) {
   EXPECT_EQ(traceReportLine("d\xE9j\xE0 vu"), "trace: d\xC3\xA9j\xC3\xA0 vu");
-  EXPECT_EQ(variableReportLine("V0 (Compteur\xB5) = -3"), "var: V0 (Compteur\xC2\xB5) = -3");
   EXPECT_EQ(statusReportLine("End of script"), "status: End of script");
+
+  const std::vector<Define> defines = {{"Compteur\xB5", "V0"}};
+  ScriptVariables values{};
+  values[0] = -3;
+  values[255] = 2147483647;
+  const Lines lines = variableReport(VariableList(defines), values);
+  ASSERT_EQ(lines.size(), 256u);
+  EXPECT_EQ(lines[0], "var: V0 (Compteur\xC2\xB5) = -3");
+  EXPECT_EQ(lines[255], "var: V255 = 2147483647");
 }
 
 }  // namespace
