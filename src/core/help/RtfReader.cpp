@@ -87,7 +87,9 @@ StyledText RtfInterpreter::read() {
         break;
       case RtfToken::Kind::HexByte:
       case RtfToken::Kind::Character:
-        if (!groups_.empty()) character(token.character);
+        // Only \line breaks a line: a \'0a byte is a control character like any other.
+        if (!groups_.empty())
+          character(token.character == kLineBreakInRun ? '\0' : token.character);
         break;
       case RtfToken::Kind::End:
         break;
@@ -257,6 +259,10 @@ void RtfInterpreter::controlSymbol(char symbol) {
       break;
     case '_':
       character('-');
+      break;
+    case '\n':
+    case '\r':
+      paragraphEnd();  // a backslash before a raw line end stands for \par
       break;
     default:
       break;  // \- optional hyphen, \| \: index marks, unknown symbols
