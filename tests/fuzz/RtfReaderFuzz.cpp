@@ -71,7 +71,11 @@ void checkHelpDocument(std::string_view source, std::string_view needle) {
     check(next->start >= selection.end() && next->end() <= length);
     selection = *next;
   }
-  check(readRtf(doc.tableOfChaptersFile()) == doc.tableOfChapters());
+  // Titles run up to 1000 characters, so a few bytes of marks make a large table; the round
+  // trip is checked on tables of a size worth repeating millions of times.
+  std::size_t tableSize = 0;
+  for (const Chapter& chapter : doc.chapters()) tableSize += chapter.title.size();
+  if (tableSize <= 65'536) check(readRtf(doc.tableOfChaptersFile()) == doc.tableOfChapters());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ StyledText tableOf(const ChapterMarks& marks, const std::vector<CharFormat>& for
     if (!marks.chapters[i].isDrawn()) continue;
     CharFormat format = formats[i];
     format.underline = false;
-    for (char c : marks.chapters[i].title) builder.append(c, format);
+    builder.append(marks.chapters[i].title, format);
     builder.endParagraph(Alignment::Left);
   }
   return builder.finish(Alignment::Left, fonts);

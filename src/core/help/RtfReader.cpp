@@ -1,6 +1,7 @@
 #include "core/help/RtfReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/help/RtfControlWords.h"
@@ -62,6 +63,9 @@ class RtfInterpreter {
   int pendingFallback_ = 0;  // characters still to pass over after a \u
   int defaultFont_ = -1;
   Alignment finalAlignment_ = Alignment::Left;  // of the document's group, once it is closed
+  // The format of the next text character; dropped whenever a group, a format word or a
+  // table may have changed it.
+  std::optional<CharFormat> format_;
   bool ended_ = false;
 };
 
@@ -100,6 +104,7 @@ StyledText RtfInterpreter::read() {
 }
 
 void RtfInterpreter::openGroup() {
+  format_.reset();
   pendingFallback_ = 0;
   if (static_cast<int>(groups_.size()) >= limits_.maxGroupDepth) {
     skippedDepth_ = 1;  // too deep to keep a state for: read over it
@@ -109,6 +114,7 @@ void RtfInterpreter::openGroup() {
 }
 
 void RtfInterpreter::closeGroup() {
+  format_.reset();
   pendingFallback_ = 0;
   if (groups_.empty()) return;
   if (state().destination == Destination::FontTable) tables_.endFont();
@@ -119,6 +125,7 @@ void RtfInterpreter::closeGroup() {
 
 // The group's state is dropped at once; its closing brace then ends the skip.
 void RtfInterpreter::skipCurrentGroup() {
+  format_.reset();
   finalAlignment_ = state().alignment;
   groups_.pop_back();
   if (groups_.empty()) {
@@ -159,6 +166,7 @@ void RtfInterpreter::controlWord(const RtfToken& token) {
 }
 
 void RtfInterpreter::formatWord(RtfWord word, const RtfToken& token) {
+  format_.reset();
   GroupState& s = state();
   const bool on = !token.hasParameter || token.parameter != 0;
   const int n = token.parameter;
@@ -293,9 +301,11 @@ void RtfInterpreter::character(char c) {
   if (consumesFallback()) return;
   switch (state().destination) {
     case Destination::FontTable:
+      format_.reset();
       tables_.addFontNameCharacter(c);
       break;
     case Destination::ColorTable:
+      format_.reset();
       if (c == ';') tables_.endColor();
       break;
     case Destination::Text:
@@ -305,15 +315,17 @@ void RtfInterpreter::character(char c) {
 }
 
 void RtfInterpreter::textCharacter(char c) {
-  const GroupState& s = state();
-  CharFormat format;
-  format.bold = s.bold;
-  format.italic = s.italic;
-  format.underline = s.underline;
-  format.halfPoints = s.halfPoints;
-  format.font = tables_.fontIndex(s.fontNumber >= 0 ? s.fontNumber : defaultFont_);
-  format.color = tables_.color(s.colorIndex);
-  builder_.append(c, format);
+  if (!format_) {
+    const GroupState& s = state();
+    format_.emplace();
+    format_->bold = s.bold;
+    format_->italic = s.italic;
+    format_->underline = s.underline;
+    format_->halfPoints = s.halfPoints;
+    format_->font = tables_.fontIndex(s.fontNumber >= 0 ? s.fontNumber : defaultFont_);
+    format_->color = tables_.color(s.colorIndex);
+  }
+  builder_.append(c, *format_);
 }
 
 void RtfInterpreter::paragraphEnd() {

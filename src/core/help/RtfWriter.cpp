@@ -1,16 +1,17 @@
 #include "core/help/RtfWriter.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace sorvan::help {
 namespace {
 
 void appendHexByte(std::string& out, unsigned char byte) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "\\'%02x", byte);
-  out += digits;
+  constexpr std::string_view digits = "0123456789abcdef";
+  out += "\\'";
+  out += digits[byte >> 4];
+  out += digits[byte & 0xF];
 }
 
 void appendEscaped(std::string& out, char c) {

@@ -20,15 +20,18 @@ bool StyledTextBuilder::roomFor(std::size_t characters, std::size_t pieces) {
 }
 
 void StyledTextBuilder::append(char c, const CharFormat& format) {
-  const auto code = static_cast<unsigned char>(c);
-  if (code < 0x20 && c != '\t' && c != kLineBreakInRun) return;
+  append(std::string_view(&c, 1), format);
+}
+
+void StyledTextBuilder::append(std::string_view text, const CharFormat& format) {
   std::vector<StyledRun>& runs = text_.paragraphs.back().runs;
-  const bool sameRun = !runs.empty() && runs.back().format == format;
-  if (!roomFor(1, sameRun ? 0 : 1)) return;
-  if (sameRun)
-    runs.back().text += c;
-  else
-    runs.push_back(StyledRun{std::string(1, c), format});
+  StyledRun* run = !runs.empty() && runs.back().format == format ? &runs.back() : nullptr;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != kLineBreakInRun) continue;
+    if (!roomFor(1, run == nullptr ? 1 : 0)) return;
+    if (run == nullptr) run = &runs.emplace_back(StyledRun{std::string(), format});
+    run->text += c;
+  }
 }
 
 void StyledTextBuilder::endParagraph(Alignment alignment) {

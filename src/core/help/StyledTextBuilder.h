@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/help/StyledText.h"
@@ -25,6 +26,8 @@ class StyledTextBuilder {
   // Appends one character: '\n' is a line break inside the paragraph, '\t' a tab; other
   // control characters are dropped.
   void append(char c, const CharFormat& format);
+  // Appends each character of `text` as append() does.
+  void append(std::string_view text, const CharFormat& format);
   // Ends the paragraph under way, giving it `alignment`, and opens the next one.
   void endParagraph(Alignment alignment);
   // The text so far, the last paragraph given `alignment`. The builder is left empty.
