@@ -44,6 +44,7 @@ class RtfInterpreter {
   void skipToken(const RtfToken& token);
   void controlWord(const RtfToken& token);
   void formatWord(RtfWord word, const RtfToken& token);
+  bool tableWord(RtfWord word, int n);
   void controlSymbol(char symbol);
   void unicodeCharacter(int parameter);
   void character(char c);
@@ -165,35 +166,47 @@ void RtfInterpreter::controlWord(const RtfToken& token) {
   formatWord(word, token);
 }
 
-void RtfInterpreter::formatWord(RtfWord word, const RtfToken& token) {
-  format_.reset();
+// Words that build the font and colour tables; false for any other word.
+bool RtfInterpreter::tableWord(RtfWord word, int n) {
   GroupState& s = state();
-  const bool on = !token.hasParameter || token.parameter != 0;
-  const int n = token.parameter;
+  const bool colours = s.destination == Destination::ColorTable;
   switch (word) {
     case RtfWord::FontTable:
       s.destination = Destination::FontTable;
-      break;
+      return true;
     case RtfWord::ColorTable:
       s.destination = Destination::ColorTable;
-      break;
+      return true;
     case RtfWord::DefaultFont:
       defaultFont_ = n;
-      break;
+      return true;
     case RtfWord::Font:
-      if (s.destination == Destination::FontTable)
-        tables_.beginFont(n);
-      else
-        s.fontNumber = n;
-      break;
+      if (s.destination != Destination::FontTable) return false;
+      tables_.beginFont(n);
+      return true;
     case RtfWord::Red:
-      tables_.setColorComponent('r', n);
-      break;
+      if (colours) tables_.setColorComponent('r', n);
+      return true;
     case RtfWord::Green:
-      tables_.setColorComponent('g', n);
-      break;
+      if (colours) tables_.setColorComponent('g', n);
+      return true;
     case RtfWord::Blue:
-      tables_.setColorComponent('b', n);
+      if (colours) tables_.setColorComponent('b', n);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RtfInterpreter::formatWord(RtfWord word, const RtfToken& token) {
+  format_.reset();
+  const int n = token.parameter;
+  if (tableWord(word, n)) return;
+  GroupState& s = state();
+  const bool on = !token.hasParameter || n != 0;
+  switch (word) {
+    case RtfWord::Font:
+      s.fontNumber = n;
       break;
     case RtfWord::Bold:
       s.bold = on;
@@ -217,8 +230,6 @@ void RtfInterpreter::formatWord(RtfWord word, const RtfToken& token) {
       resetCharacterFormat();
       break;
     case RtfWord::ParagraphDefaults:
-      s.alignment = Alignment::Left;
-      break;
     case RtfWord::AlignLeft:
       s.alignment = Alignment::Left;
       break;

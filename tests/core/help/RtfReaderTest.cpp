@@ -61,6 +61,8 @@ TEST(RtfReader, ColourAndFontTables) {
       {"{\\rtf1" + colours + "\\cf9 x\\cf-1 y}", "xy"},  // outside the table: default colour
       {R"({\rtf1{\colortbl\red0\green0\blue0;}\cf0 x})", "[#000000]x"},  // explicit black
       {R"({\rtf1{\colortbl;\red300\green-5\blue7;}\cf1 x})", "[#FF0007]x"},
+      // Colour words outside the colour table do not leak into it.
+      {R"({\rtf1\red255 x{\colortbl;\green9;}\cf1 y})", "x[#000900]y"},
       {"{\\rtf1" + fonts + "\\f1 c\\f0 a\\f7 d}", "[f:Courier New]c[f:Arial]a[]d"},
       {"{\\rtf1\\deff1" + fonts + "x\\f0 y\\plain z}",
        "[f:Courier New]x[f:Arial]y[f:Courier New]z"},
