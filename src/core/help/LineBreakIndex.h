@@ -1,0 +1,27 @@
+#pragma once
+// Converts between two ways of counting positions in a displayed help text: the display
+// index, where each line break is the two characters "\r\n" (the positions a help document
+// records), and the view position of a text view that holds each line break as one character.
+
+#include <string_view>
+#include <vector>
+
+namespace sorvan::help {
+
+class LineBreakIndex {
+ public:
+  LineBreakIndex() = default;
+  explicit LineBreakIndex(std::string_view displayedText);
+
+  // The view position of display index `displayIndex`; both characters of a line break
+  // map to the view's one.
+  int viewPosition(int displayIndex) const;
+  // The display index of view position `viewPosition`: a line break maps to its '\r'.
+  int displayIndex(int viewPosition) const;
+
+ private:
+  std::vector<int> breakStarts_;     // display index of each break's '\r'
+  std::vector<int> breakPositions_;  // view position of each break
+};
+
+}  // namespace sorvan::help
