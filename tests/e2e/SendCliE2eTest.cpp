@@ -48,22 +48,27 @@ TEST(SendCliE2eTest, FrameBytesOnTheWireEqualFieldFour) {
 
 TEST(SendCliE2eTest, FirmwareCheck) {
   struct Case {
-    std::string firmware;
+    std::vector<std::string> simOptions;
     int exitCode;
     std::string message;
   };
   const Case cases[] = {
-      {"2.9", 1,
+      {{"--firmware", "2.9"},
+       1,
        "You must update Dovo module firmware before use this program.\nVersion must be >= 3.0\n"},
-      {"3.0", 0, ""},
-      {"12.0", 0, ""},
+      {{"--firmware", "3.0"}, 0, ""},
+      {{"--firmware", "12.0"}, 0, ""},
+      {{"--no-app"},
+       1,
+       "You must update Dovo module firmware before use this program.\nThe module has no "
+       "application firmware.\n"},
   };
   for (const auto& c : cases) {
-    DovoSim sim({"--firmware", c.firmware});
+    DovoSim sim(c.simOptions);
     const CliRun run = send(sim, {"--record", kDoor});
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.firmware;
-    EXPECT_EQ(run.err, c.message) << c.firmware;
-    EXPECT_EQ(sim.loggedFrames().size(), c.exitCode == 0 ? 1u : 0u) << c.firmware;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.simOptions.back();
+    EXPECT_EQ(run.err, c.message) << c.simOptions.back();
+    EXPECT_EQ(sim.loggedFrames().size(), c.exitCode == 0 ? 1u : 0u) << c.simOptions.back();
   }
 }
 
