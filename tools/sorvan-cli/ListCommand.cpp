@@ -7,7 +7,7 @@
 #include "StderrSink.h"
 #include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/ConfigStore.h"
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 #include "platform/FileStore.h"
 
 namespace sorvan::cli {
@@ -26,7 +26,7 @@ int runList(const Args& args) {
   int position = 1;
   for (const auto& record : loaded->config.records) {
     const char kind = catalogue::isFrameRecord(record) ? 'T' : 'S';
-    const std::string name = text::cp1252ToUtf8(catalogue::entryName(record));
+    const std::string name = text::terminalText(catalogue::entryName(record));
     std::printf("%d\t%c\t%s\n", position++, kind, name.c_str());
   }
   return 0;
