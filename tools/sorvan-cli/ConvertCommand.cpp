@@ -24,8 +24,9 @@ int runConvert(const Args& args) {
   const auto loaded = loadCatalogueFile(files, in, sink);
   if (!loaded) return 1;
   std::string error;
-  if (!catalogue::saveConfigFile(files, out, loaded->config.port.value_or(1),
-                                 loaded->config.records, error)) {
+  // What loads must arrive whole: the output is checked to load again as this catalogue.
+  if (!catalogue::saveConfigFileChecked(files, out, loaded->port.value_or(1), loaded->records,
+                                        error)) {
     // Unlike the program's silent save, a tool must say that nothing was written.
     sink.showMessage(text::utf8ToCp1252(error), "Error");
     return 1;

@@ -22,9 +22,9 @@ int runList(const Args& args) {
   const auto loaded = loadCatalogueFile(files, args[0], sink);
   if (!loaded) return 1;
   // The port starts as the program starts, COM1, and the load may change it.
-  std::printf("port: COM%d\n", loaded->config.port.value_or(1));
+  std::printf("port: COM%d\n", loaded->port.value_or(1));
   int position = 1;
-  for (const auto& record : loaded->config.records) {
+  for (const std::string_view record : loaded->records) {
     const char kind = catalogue::isFrameRecord(record) ? 'T' : 'S';
     const std::string name = text::terminalText(catalogue::entryName(record));
     std::printf("%d\t%c\t%s\n", position++, kind, name.c_str());

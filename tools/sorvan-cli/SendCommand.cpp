@@ -92,12 +92,12 @@ std::optional<std::string> findRecord(const std::string& path, const std::string
   const auto loaded = loadCatalogueFile(files, path, messages);
   if (!loaded) return std::nullopt;
   const std::string wanted = text::utf8ToCp1252(name);
-  const std::int32_t at = catalogue::findCatalogueEntry(loaded->config.records, wanted);
-  if (at < 0) {
-    messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
-    return std::nullopt;
+  // The first entry of that exact name, in catalogue order.
+  for (const std::string_view record : loaded->records) {
+    if (catalogue::entryName(record) == wanted) return std::string(record);
   }
-  return loaded->config.records[static_cast<std::size_t>(at)];
+  messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
+  return std::nullopt;
 }
 
 // What the frame panel would show for the record, which the acknowledgement time limit is
