@@ -1,8 +1,10 @@
 // sorvan-cli send: transmits a catalogue frame (or a record given whole) to the module, as the
 // Send button does, optionally again and again over one connection.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -125,6 +127,13 @@ TimingInputs timingInputs(const std::string& record) {
   return in;
 }
 
+// The wait between two transmissions; a number of milliseconds too large for the product is
+// held to the longest wait instead of wrapping round to none.
+std::int64_t intervalMicroseconds(std::int64_t milliseconds) {
+  constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max() / 1000;
+  return std::min(milliseconds, kLongest) * 1000;
+}
+
 int transmit(const SendOptions& o, const std::string& record, CliHost& host) {
   const TimingInputs timing = timingInputs(record);
   auto line = makeSerialLine(o.port);
@@ -133,7 +142,7 @@ int transmit(const SendOptions& o, const std::string& record, CliHost& host) {
   module::ModuleSession session(link, host, flags, [&o] { return o.port.number(); });
   int result = 0;
   for (std::int64_t n = 0; n < o.repeat; ++n) {
-    if (n > 0 && o.intervalMs > 0) line->preciseWait(o.intervalMs * 1000);
+    if (n > 0 && o.intervalMs > 0) line->preciseWait(intervalMicroseconds(o.intervalMs));
     result = session.sendframerecord(record, timing.bitStringLength, timing.settleIndex);
     if (result != 0) break;
   }

@@ -144,6 +144,10 @@ std::string buildConfigFile(std::string_view existing, int port,
   return build(existing, port, records);
 }
 
+std::string keptSettings(std::string_view existing) {
+  return IniDocument::parse(existing, kListSection).serialise();
+}
+
 std::string reloadMismatch(std::string_view bytes, int port,
                            std::span<const std::string_view> records) {
   ConfigView again;

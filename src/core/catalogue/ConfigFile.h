@@ -48,6 +48,10 @@ std::string buildConfigFile(std::string_view existing, int port,
 std::string buildConfigFile(std::string_view existing, int port,
                             std::span<const std::string_view> records);
 
+// What a save keeps of the file it replaces: the file without its "LIST" sections, which
+// are rebuilt. Building from it gives the same file as building from `existing`.
+std::string keptSettings(std::string_view existing);
+
 // Why `bytes` would not load again as `port` (0..12; 0 or none leaves the port as it was) and
 // exactly `records`; empty when it would.
 std::string reloadMismatch(std::string_view bytes, int port,

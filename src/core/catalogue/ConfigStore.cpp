@@ -28,14 +28,18 @@ FileRead readPlainList(FileAccess& files, const std::string& path, const std::st
   return file;
 }
 
-// The file being replaced, so its other settings are kept; false when it exists but cannot
-// be read, since writing anyway would drop them.
-bool readExisting(FileAccess& files, const std::string& path, FileRead& existing,
-                  std::string& error) {
-  existing = files.read(path);
-  if (existing.status != FileRead::Status::Unreadable) return true;
-  error = "Cannot read \"" + path + "\" to keep its other settings: " + existing.error;
-  return false;
+// The settings of the file being replaced that a save keeps (its old list is dropped at once,
+// so a big file is not held beside the new one); false when it exists but cannot be read,
+// since writing anyway would lose them.
+bool readKeptSettings(FileAccess& files, const std::string& path, std::string& kept,
+                      std::string& error) {
+  const FileRead existing = files.read(path);
+  if (existing.status == FileRead::Status::Unreadable) {
+    error = "Cannot read \"" + path + "\" to keep its other settings: " + existing.error;
+    return false;
+  }
+  kept = keptSettings(existing.bytes);
+  return true;
 }
 
 }  // namespace
@@ -72,9 +76,9 @@ ChosenFileLoad loadChosenFile(FileAccess& files, const std::string& path,
 
 bool saveConfigFile(FileAccess& files, const std::string& path, int port,
                     std::span<const std::string> records, std::string& error) {
-  FileRead existing;
-  if (!readExisting(files, path, existing, error)) return false;
-  return files.save(path, buildConfigFile(existing.bytes, port, records), error);
+  std::string kept;
+  if (!readKeptSettings(files, path, kept, error)) return false;
+  return files.save(path, buildConfigFile(kept, port, records), error);
 }
 
 bool saveConfigFileChecked(FileAccess& files, const std::string& path, int port,
@@ -84,10 +88,9 @@ bool saveConfigFileChecked(FileAccess& files, const std::string& path, int port,
             " entries and a configuration file keeps only 10,000";
     return false;
   }
-  FileRead existing;
-  if (!readExisting(files, path, existing, error)) return false;
-  const std::string bytes = buildConfigFile(existing.bytes, port, records);
-  existing = {};  // the old file's bytes are no longer needed
+  std::string kept;
+  if (!readKeptSettings(files, path, kept, error)) return false;
+  const std::string bytes = buildConfigFile(kept, port, records);
   if (const std::string mismatch = reloadMismatch(bytes, port, records); !mismatch.empty()) {
     error = "Cannot write \"" + path + "\": it would not load again as the same catalogue (" +
             mismatch + ")";
