@@ -47,13 +47,12 @@ struct Lookups {
   bool hasPort = false;
   bool hasList = false;
   std::optional<std::string_view> portCom;
-  std::vector<std::optional<std::string_view>> items;  // index n for "Item<n>"
+  std::vector<std::pair<int, std::string_view>> items;  // "Item<n>" in file order
 };
 
 Lookups readLookups(std::string_view bytes) {
   enum class In { Other, Port, List };
   Lookups found;
-  found.items.resize(kMaxLoadedEntries + 1);
   In in = In::Other;
   IniLineReader reader(bytes);
   for (IniLine line; reader.next(line);) {
@@ -68,13 +67,25 @@ Lookups readLookups(std::string_view bytes) {
     } else if (in == In::Port && !found.portCom && equalFolded(line.name, kPortKey)) {
       found.portCom = line.value;
     } else if (in == In::List) {
-      const int n = itemNumber(line.name);
-      if (n > 0 && !found.items[static_cast<std::size_t>(n)]) {
-        found.items[static_cast<std::size_t>(n)] = line.value;
-      }
+      if (const int n = itemNumber(line.name); n > 0) found.items.emplace_back(n, line.value);
     }
   }
   return found;
+}
+
+// "Item1", "Item2"... up to the first missing or empty one, each from its first occurrence.
+std::vector<std::string_view> listedRecords(std::vector<std::pair<int, std::string_view>> items) {
+  // Sorted by number, the first occurrence of each number stays ahead of the later ones.
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> records;
+  for (const auto& [n, value] : items) {
+    const int next = static_cast<int>(records.size()) + 1;
+    if (n < next) continue;  // a later occurrence of a number already taken
+    if (n > next || value.empty()) break;
+    records.push_back(value);
+  }
+  return records;
 }
 
 // A line break inside a record would cut the entry in two and turn its tail into a stray
@@ -114,7 +125,7 @@ std::string build(std::string_view existing, int port, std::span<const Record> r
 }  // namespace
 
 ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName) {
-  const Lookups found = readLookups(bytes);
+  Lookups found = readLookups(bytes);
   if (!found.hasPort && !found.hasList) {
     throw ConfigError("\"" + std::string(fileName) +
                       "\" is not a Sorvan configuration file: it has neither a [PORT] nor a "
@@ -122,10 +133,7 @@ ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName) {
   }
   ConfigView config;
   config.port = portFromValue(std::string(found.portCom.value_or("COM1")), fileName);
-  for (std::size_t n = 1; n < found.items.size(); ++n) {
-    if (!found.items[n] || found.items[n]->empty()) break;
-    config.records.push_back(*found.items[n]);
-  }
+  config.records = listedRecords(std::move(found.items));
   return config;
 }
 
