@@ -31,13 +31,24 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A link is saved through, so the link stays and the file it names gets the new content.
-std::string resolveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
+// A link is saved through, so the link stays and the file it names gets the new content; a
+// link to a file that does not exist yet names the file to create, as the system's own open
+// would. The links are followed one by one, since realpath() fails on a dangling one. False
+// (errno ELOOP) for a loop of links.
+bool resolveTarget(const std::string& path, std::string& target) {
+  constexpr int kMaxLinks = 40;  // the kernel's own limit on nested links
+  target = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    char next[PATH_MAX];
+    const ssize_t n = ::readlink(target.c_str(), next, sizeof next - 1);
+    if (n <= 0) return true;
+    const std::string named(next, static_cast<std::size_t>(n));
+    target = named.front() == '/' ? named : folderOf(target) + "/" + named;
+  }
+  errno = ELOOP;
+  return false;
 }
 
 // The mode of the file being replaced, or what a new file would get from the umask.
@@ -136,7 +147,11 @@ catalogue::FileRead readWholeFile(const std::string& path) {
 }
 
 bool saveFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string target = resolveTarget(path);
+  std::string target;
+  if (!resolveTarget(path, target)) {
+    error = "Cannot write \"" + path + "\": " + systemError(errno);
+    return false;
+  }
   const std::string folder = folderOf(target);
   std::string temporary =
       folder + "/" + temporaryPrefix(target) + std::to_string(::getpid()) + "-XXXXXX";

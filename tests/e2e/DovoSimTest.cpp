@@ -230,6 +230,12 @@ TEST_F(DovoSim, InstantAcknowledgesAtOnceAndNoAckNever) {
   EXPECT_EQ(ask(kVersionQuery, 3).bytes, (Bytes{0xF8, 0x03, 0x01}));  // still answers queries
 }
 
+TEST_F(DovoSim, WithoutItsApplicationAModuleAcknowledgesNoFrame) {
+  start({"--no-app", "--instant"});
+  EXPECT_TRUE(ask(fromHex(kShortFrame), 1, milliseconds(200)).bytes.empty());
+  EXPECT_EQ(ask(kBootQuery, 1).bytes, Bytes{0x02});
+}
+
 TEST_F(DovoSim, LogsEachFrameCommandAsOneHexLine) {
   const std::string log = tempPath("log");
   std::ofstream(log) << "earlier line\n";

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ModuleE2eSupport.h"
 #include "core/catalogue/ConfigFile.h"
 #include "platform/TermiosSerialLine.h"
@@ -48,22 +50,27 @@ TEST(SendCliE2eTest, FrameBytesOnTheWireEqualFieldFour) {
 
 TEST(SendCliE2eTest, FirmwareCheck) {
   struct Case {
-    std::string firmware;
+    std::vector<std::string> simOptions;
     int exitCode;
     std::string message;
   };
   const Case cases[] = {
-      {"2.9", 1,
+      {{"--firmware", "2.9"},
+       1,
        "You must update Dovo module firmware before use this program.\nVersion must be >= 3.0\n"},
-      {"3.0", 0, ""},
-      {"12.0", 0, ""},
+      {{"--firmware", "3.0"}, 0, ""},
+      {{"--firmware", "12.0"}, 0, ""},
+      {{"--no-app"},
+       1,
+       "You must update Dovo module firmware before use this program.\nThe module has no "
+       "application firmware.\n"},
   };
   for (const auto& c : cases) {
-    DovoSim sim({"--firmware", c.firmware});
+    DovoSim sim(c.simOptions);
     const CliRun run = send(sim, {"--record", kDoor});
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.firmware;
-    EXPECT_EQ(run.err, c.message) << c.firmware;
-    EXPECT_EQ(sim.loggedFrames().size(), c.exitCode == 0 ? 1u : 0u) << c.firmware;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.simOptions.back();
+    EXPECT_EQ(run.err, c.message) << c.simOptions.back();
+    EXPECT_EQ(sim.loggedFrames().size(), c.exitCode == 0 ? 1u : 0u) << c.simOptions.back();
   }
 }
 
@@ -132,6 +139,32 @@ TEST(SendCliE2eTest, RepeatOverOneConnectionWithAnInterval) {
   // disconnection's 300 ms.
   EXPECT_GE(run.seconds(), 0.3 + 0.4 + 0.3);
   EXPECT_EQ(sim.loggedFrames().size(), 4u);
+}
+
+TEST(SendCliE2eTest, AnIntervalTooLongForTheClockWaitsInsteadOfWrappingRound) {
+  // 9.3e15 ms is more microseconds than 64 bits hold: wrapped round, the wait came out
+  // negative and the second frame left at once.
+  DovoSim sim({"--instant"});
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const int devNull = open("/dev/null", O_WRONLY);
+  const pid_t cli = detail::spawn(SORVAN_CLI_PATH,
+                                  {"send", "--device", sim.device(), "--repeat", "2", "--interval",
+                                   "9300000000000000", "--record", kDoor},
+                                  {}, out[1], devNull);
+  close(out[1]);
+  close(devNull);
+  std::string seen;
+  char c;
+  while (seen.find("OK.\n") == std::string::npos && read(out[0], &c, 1) == 1) seen += c;
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const int stillRunning = waitpid(cli, nullptr, WNOHANG);
+  kill(cli, SIGKILL);
+  waitpid(cli, nullptr, 0);
+  close(out[0]);
+  EXPECT_EQ(seen, "Sending...\nOK.\n");
+  EXPECT_EQ(stillRunning, 0) << "sorvan-cli ended instead of waiting";
+  EXPECT_EQ(sim.loggedFrames().size(), 1u);
 }
 
 TEST(SendCliE2eTest, RepeatStopsAtTheFirstFailure) {

@@ -118,6 +118,28 @@ TEST_F(FileStoreTest, SaveKeepsModeAndLinks) {
   EXPECT_EQ(contentOf("new.cfg"), "through the link");
 }
 
+TEST_F(FileStoreTest, SaveThroughALinkWhoseFileIsMissingCreatesThatFile) {
+  // A dangling link, then a chain of links ending in one, relative and absolute.
+  fs::create_directory(path("sub"));
+  fs::create_symlink("sub/later.cfg", path("dangling.cfg"));
+  fs::create_symlink(path("dangling.cfg"), path("chain.cfg"));
+  save(path("dangling.cfg"), "first");
+  EXPECT_TRUE(fs::is_symlink(path("dangling.cfg")));
+  EXPECT_EQ(contentOf("sub/later.cfg"), "first");
+  ASSERT_TRUE(fs::remove(path("sub/later.cfg")));
+  save(path("chain.cfg"), "second");
+  EXPECT_TRUE(fs::is_symlink(path("chain.cfg")) && fs::is_symlink(path("dangling.cfg")));
+  EXPECT_EQ(contentOf("sub/later.cfg"), "second");
+
+  // A loop of links is refused, and stays as it was.
+  fs::create_symlink("loop-b.cfg", path("loop-a.cfg"));
+  fs::create_symlink("loop-a.cfg", path("loop-b.cfg"));
+  std::string error;
+  EXPECT_FALSE(saveFileAtomically(path("loop-a.cfg"), "x", error));
+  EXPECT_NE(error.find("loop-a.cfg"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_symlink(path("loop-a.cfg")));
+}
+
 TEST_F(FileStoreTest, SaveClearsTheLeftoversOfKilledSavers) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
@@ -204,8 +226,10 @@ TEST_F(FileStoreTest, KillDuringSaveNeverLeavesADamagedFile) {
                        << " bytes";
     if (read.bytes == second) ++sawSecond;
   }
-  // Each save cleared the leftover of the child killed before: at most the last one remains.
-  EXPECT_LE(folderEntries().size(), 2u);
   // The children really replaced the file now and then, so the kills hit live saves.
   EXPECT_GT(sawSecond, 0);
+  // A save clears the leftovers of every killed saver. (Counting them after the rounds was
+  // flaky: on a loaded machine several children in a row die before finishing a save.)
+  ASSERT_TRUE(saveConfigFile(files, target, 3, firstCatalogue, error)) << error;
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"LastSorvan.cfg"});
 }

@@ -65,7 +65,8 @@ void ModuleModel::react(Match match, std::size_t length, ModelOutput& out) {
     out.frameLines.push_back(toHex(pending_.data(), length));
     FrameHeader header;
     readFrameHeader(pending_.data(), header);
-    if (!options_.silent && !options_.noAck) {
+    // Without its application the module has nothing that could key a frame.
+    if (!options_.silent && !options_.noAck && !options_.noApp) {
       out.replies.push_back({{kAck}, options_.instant ? 0 : header.timeOnAirMicros()});
     }
   } else if (!options_.silent && match == Match::Boot) {

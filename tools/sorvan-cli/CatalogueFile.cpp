@@ -1,5 +1,7 @@
 #include "CatalogueFile.h"
 
+#include <new>
+
 #include "core/text/Cp1252.h"
 
 namespace sorvan::cli {
@@ -13,6 +15,10 @@ std::optional<catalogue::ChosenFileLoad> loadCatalogueFile(platform::FileStore& 
     loaded = catalogue::loadChosenFile(files, path, shownPath);
   } catch (const catalogue::ConfigError& error) {
     messages.showMessage(error.what(), "Error");
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    // A file bigger than the memory the process may use: said plainly, not an abort.
+    messages.showMessage("Not enough memory to load \"" + shownPath + "\"", "Error");
     return std::nullopt;
   }
   if (!loaded.found) {

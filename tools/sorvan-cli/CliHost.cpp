@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 
 namespace sorvan::cli {
 
@@ -39,7 +39,7 @@ bool CliHost::confirm(const std::string& text, const std::string& caption) {
 }
 
 void CliHost::setStatus(int, const std::string& text) {
-  std::printf("%s\n", text::cp1252ToUtf8(text).c_str());
+  std::printf("%s\n", text::terminalText(text).c_str());
   std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 // would, keeping OUT's other sections.
 
 #include <cstdio>
+#include <new>
 
 #include "CatalogueFile.h"
 #include "CliCommands.h"
@@ -24,8 +25,15 @@ int runConvert(const Args& args) {
   const auto loaded = loadCatalogueFile(files, in, sink);
   if (!loaded) return 1;
   std::string error;
-  if (!catalogue::saveConfigFile(files, out, loaded->config.port.value_or(1),
-                                 loaded->config.records, error)) {
+  bool saved = false;
+  try {
+    // What loads must arrive whole: the output is checked to load again as this catalogue.
+    saved = catalogue::saveConfigFileChecked(files, out, loaded->port.value_or(1), loaded->records,
+                                             error);
+  } catch (const std::bad_alloc&) {
+    error = "Not enough memory to write \"" + out + "\"";
+  }
+  if (!saved) {
     // Unlike the program's silent save, a tool must say that nothing was written.
     sink.showMessage(text::utf8ToCp1252(error), "Error");
     return 1;

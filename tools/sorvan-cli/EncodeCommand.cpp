@@ -7,7 +7,7 @@
 #include "core/catalogue/FrameRecord.h"
 #include "core/frame/FrameEncoder.h"
 #include "core/frame/ValueLists.h"
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 
 namespace sorvan::cli {
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kUsage =
 
 // One "key: value" line on stdout; the value is Windows-1252.
 void printLine(const char* key, const std::string& value) {
-  std::printf("%s: %s\n", key, text::cp1252ToUtf8(value).c_str());
+  std::printf("%s: %s\n", key, text::terminalText(value).c_str());
 }
 
 int refuse(const std::string& message) {

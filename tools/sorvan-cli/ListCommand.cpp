@@ -7,7 +7,7 @@
 #include "StderrSink.h"
 #include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/ConfigStore.h"
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 #include "platform/FileStore.h"
 
 namespace sorvan::cli {
@@ -22,11 +22,11 @@ int runList(const Args& args) {
   const auto loaded = loadCatalogueFile(files, args[0], sink);
   if (!loaded) return 1;
   // The port starts as the program starts, COM1, and the load may change it.
-  std::printf("port: COM%d\n", loaded->config.port.value_or(1));
+  std::printf("port: COM%d\n", loaded->port.value_or(1));
   int position = 1;
-  for (const auto& record : loaded->config.records) {
+  for (const std::string_view record : loaded->records) {
     const char kind = catalogue::isFrameRecord(record) ? 'T' : 'S';
-    const std::string name = text::cp1252ToUtf8(catalogue::entryName(record));
+    const std::string name = text::terminalText(catalogue::entryName(record));
     std::printf("%d\t%c\t%s\n", position++, kind, name.c_str());
   }
   return 0;

@@ -32,7 +32,8 @@ int runQuery(const Args& args) {
   module::ModuleLink link(*line, host);
   const std::string result = link.queryModule(port.number());
   std::printf("%s\n", text::cp1252ToUtf8(result.substr(1)).c_str());
-  return result[0] >= '6' ? 0 : 1;
+  // 6 and 7 carry the versions read; "8Update Boot KO" is an answer no module gives.
+  return result[0] == '6' || result[0] == '7' ? 0 : 1;
 }
 
 }  // namespace sorvan::cli

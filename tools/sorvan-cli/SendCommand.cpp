@@ -1,8 +1,10 @@
 // sorvan-cli send: transmits a catalogue frame (or a record given whole) to the module, as the
 // Send button does, optionally again and again over one connection.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -92,12 +94,12 @@ std::optional<std::string> findRecord(const std::string& path, const std::string
   const auto loaded = loadCatalogueFile(files, path, messages);
   if (!loaded) return std::nullopt;
   const std::string wanted = text::utf8ToCp1252(name);
-  const std::int32_t at = catalogue::findCatalogueEntry(loaded->config.records, wanted);
-  if (at < 0) {
-    messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
-    return std::nullopt;
+  // The first entry of that exact name, in catalogue order.
+  for (const std::string_view record : loaded->records) {
+    if (catalogue::entryName(record) == wanted) return std::string(record);
   }
-  return loaded->config.records[static_cast<std::size_t>(at)];
+  messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
+  return std::nullopt;
 }
 
 // The record read once: its command bytes, and what the frame panel would show for it, which
@@ -119,6 +121,13 @@ module::OutgoingFrame outgoingFrame(const std::string& record) {
   return outgoing;
 }
 
+// The wait between two transmissions; a number of milliseconds too large for the product is
+// held to the longest wait instead of wrapping round to none.
+std::int64_t intervalMicroseconds(std::int64_t milliseconds) {
+  constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max() / 1000;
+  return std::min(milliseconds, kLongest) * 1000;
+}
+
 int transmit(const SendOptions& o, const module::OutgoingFrame& outgoing, CliHost& host) {
   auto line = makeSerialLine(o.port);
   module::ModuleLink link(*line, host);
@@ -126,7 +135,7 @@ int transmit(const SendOptions& o, const module::OutgoingFrame& outgoing, CliHos
   module::ModuleSession session(link, host, flags, [&o] { return o.port.number(); });
   int result = 0;
   for (std::int64_t n = 0; n < o.repeat; ++n) {
-    if (n > 0 && o.intervalMs > 0) line->preciseWait(o.intervalMs * 1000);
+    if (n > 0 && o.intervalMs > 0) line->preciseWait(intervalMicroseconds(o.intervalMs));
     result = session.sendFrame(outgoing);
     if (result != 0) break;
   }

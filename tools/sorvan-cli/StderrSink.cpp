@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 
 namespace sorvan::cli {
 
 void StderrSink::showMessage(const std::string& text, const std::string&) {
-  const std::string line = text::cp1252ToUtf8(text);
+  // Messages quote names and values from files: nothing in them may drive the terminal.
+  const std::string line = text::terminalText(text, text::LineBreaks::Kept);
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/catalogue/TextLines.h"
+#include "core/catalogue/IniLineReader.h"
 
 namespace sorvan::catalogue {
 
@@ -17,24 +17,14 @@ unsigned char foldByte(unsigned char c) {
   return c;
 }
 
-bool sameFolded(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool equalFolded(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return foldByte(static_cast<unsigned char>(x)) ==
                   foldByte(static_cast<unsigned char>(y));
          });
 }
-
-bool isBlank(char c) {
-  return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 std::string foldCase(std::string_view text) {
   std::string folded(text);
@@ -42,26 +32,20 @@ std::string foldCase(std::string_view text) {
   return folded;
 }
 
-IniDocument IniDocument::parse(std::string_view bytes) {
+IniDocument IniDocument::parse(std::string_view bytes, std::string_view skippedSection) {
   IniDocument document;
   Section* current = nullptr;
-  for (const std::string_view raw : splitLines(bytes)) {
-    const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[' && line.back() == ']') {
+  IniLineReader reader(bytes);
+  for (IniLine line; reader.next(line);) {
+    if (line.kind == IniLine::Kind::Section) {
+      current = nullptr;
+      if (!skippedSection.empty() && equalFolded(line.name, skippedSection)) continue;
       // A name seen before opens a second section; lookups keep finding the first.
-      const std::string_view name = line.size() >= 2 ? line.substr(1, line.size() - 2) : "";
-      document.sections_.push_back(Section{std::string(trim(name)), {}, {}});
+      document.sections_.push_back(Section{std::string(line.name), {}, {}});
       current = &document.sections_.back();
-      continue;
-    }
-    if (current == nullptr) continue;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      addLine(*current, Line{std::string(line), {}, false});
-    } else {
-      addLine(*current, Line{std::string(trim(line.substr(0, equals))),
-                             std::string(trim(line.substr(equals + 1))), true});
+    } else if (current != nullptr) {
+      const bool entry = line.kind == IniLine::Kind::Entry;
+      addLine(*current, Line{std::string(line.name), std::string(line.value), entry});
     }
   }
   return document;
@@ -122,7 +106,7 @@ void IniDocument::appendEntry(std::string_view section, std::string key, std::st
 }
 
 void IniDocument::removeSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return sameFolded(s.name, section); });
+  std::erase_if(sections_, [&](const Section& s) { return equalFolded(s.name, section); });
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
@@ -134,14 +118,14 @@ std::vector<std::string> IniDocument::sectionNames() const {
 
 IniDocument::Section* IniDocument::findSection(std::string_view name) {
   for (auto& section : sections_) {
-    if (sameFolded(section.name, name)) return &section;
+    if (equalFolded(section.name, name)) return &section;
   }
   return nullptr;
 }
 
 const IniDocument::Section* IniDocument::findSection(std::string_view name) const {
   for (const auto& section : sections_) {
-    if (sameFolded(section.name, name)) return &section;
+    if (equalFolded(section.name, name)) return &section;
   }
   return nullptr;
 }

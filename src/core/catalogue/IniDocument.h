@@ -22,7 +22,9 @@ class IniDocument {
     bool hasEquals = false;
   };
 
-  static IniDocument parse(std::string_view bytes);
+  // Sections named `skippedSection` (any case) are left out, as if removed after reading;
+  // a section about to be rebuilt is then never held twice.
+  static IniDocument parse(std::string_view bytes, std::string_view skippedSection = {});
 
   // Each section as "[name]", its lines ("key=value" or the bare text), then one empty line;
   // every line ended by CR LF.
@@ -60,5 +62,6 @@ class IniDocument {
 
 // Case folding used to match names and keys (ASCII and the Windows-1252 letters).
 std::string foldCase(std::string_view text);
+bool equalFolded(std::string_view a, std::string_view b);
 
 }  // namespace sorvan::catalogue

@@ -30,7 +30,9 @@ std::optional<std::string> missingSelection(const FrameSettings& s) {
     int index;
     ValueList list;
   };
+  // A settle list without selection (-1) counts as 0.0 ms; any other index must be an item.
   const Check checks[] = {{true, s.bitIndex, ValueList::Bit},
+                          {s.settleIndex >= 0, s.settleIndex, ValueList::Settle},
                           {s.bounce, s.bounceIndex, ValueList::Bounce},
                           {s.jitter, s.jitterIndex, ValueList::Jitter},
                           {s.glitch, s.glitchBitIndex, ValueList::GlitchBit},

@@ -13,6 +13,12 @@ constexpr int kQueryPollMs = 10;
 constexpr int kBootAnswerPolls = 5;
 constexpr int kVersionAnswerPolls = 500;
 constexpr std::array<std::uint8_t, 7> kBootQuery{0xF5, 0xB2, 0x00, 0x00, 0x00, 0x00, 0x58};
+// A module whose boot loader waits for an application answers the version query with
+// C0 DE DD 87 instead of F8 M m.
+constexpr int kUpdateMarkerStart = 0xC0;
+constexpr int kUpdateMarkerSecond = 0xDE;
+constexpr const char* kUpdateMessage =
+    "You must update Dovo module firmware before use this program.";
 
 // The answer to the version query as the module query collects it: up to four bytes,
 // -1 where nothing came.
@@ -105,23 +111,27 @@ void ModuleLink::disconnectModule() {
 bool ModuleLink::checkFirmware(int major, int minor) {
   writeVersionQuery(line_);
   line_.preciseWait(kVersionAnswerWaitUs);
-  line_.readByte();  // F8, not looked at
+  const int r0 = line_.readByte();  // F8 from an application
   const int r1 = line_.readByte();
   const int r2 = line_.readByte();
   const int version = r1 * 256 + r2;
-  if (version < 0) {
-    messages_.showMessage("No response from Dovo module");
-    disconnectModule();
-    return false;
+  if (version < 0) return refuseFirmware("No response from Dovo module");
+  // Read as a version, the marker would pass as 222.221 and frames would seem to go out.
+  if (r0 == kUpdateMarkerStart && r1 == kUpdateMarkerSecond) {
+    return refuseFirmware(std::string(kUpdateMessage) +
+                          "\nThe module has no application firmware.");
   }
   if (version < major * 256 + minor) {
-    messages_.showMessage(
-        "You must update Dovo module firmware before use this program.\nVersion must be >= " +
-        std::to_string(major) + "." + std::to_string(minor));
-    disconnectModule();
-    return false;
+    return refuseFirmware(std::string(kUpdateMessage) + "\nVersion must be >= " +
+                          std::to_string(major) + "." + std::to_string(minor));
   }
   return true;
+}
+
+bool ModuleLink::refuseFirmware(const std::string& message) {
+  messages_.showMessage(message);
+  disconnectModule();
+  return false;
 }
 
 std::string ModuleLink::queryModule(int port) {

@@ -32,7 +32,8 @@ class ModuleLink {
   // Switches the lines off, waits 300 ms and closes the port when one is open.
   void disconnectModule();
   // True when the module's application version is at least major.minor; otherwise the user
-  // has been told and the link is closed.
+  // has been told and the link is closed. A module without its application (the answer
+  // C0 DE DD 87) never passes.
   bool checkFirmware(int major, int minor);
 
   // What the module on COM`port` answers: a digit (6 or more: a module answered) and the
@@ -41,6 +42,9 @@ class ModuleLink {
   std::string queryModule(int port);
 
  private:
+  // Shows `message`, closes the link and returns false.
+  bool refuseFirmware(const std::string& message);
+
   SerialLine& line_;
   MessageSink& messages_;
   bool linkOpen_ = false;

@@ -7,7 +7,7 @@ namespace sorvan::text {
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves undefined,
-// which are kept as the C1 control of the same value.
+// which are shown as the C1 control of the same value.
 constexpr std::array<char32_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -33,10 +33,10 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 int fromCodePoint(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  // The C1 controls U+0080..U+009F have no byte: 0x80..0x9F are other characters here.
   for (int i = 0; i < 32; ++i) {
-    if (kHigh[i] == cp) return 0x80 + i;
+    if (kHigh[i] != 0 && kHigh[i] == cp) return 0x80 + i;
   }
-  if (cp >= 0x80 && cp < 0xA0) return static_cast<int>(cp);  // the undefined bytes
   return -1;
 }
 

@@ -9,8 +9,9 @@ namespace sorvan::text {
 
 std::string cp1252ToUtf8(std::string_view cp1252);
 
-// Characters with no Windows-1252 byte become '?'. Invalid UTF-8 bytes are taken as
-// Windows-1252 bytes as they stand, so an 8-bit argument survives unchanged.
+// Characters with no Windows-1252 byte become '?', the C1 controls U+0080..U+009F too (so
+// the five bytes Windows-1252 leaves undefined do not survive a round trip). Invalid UTF-8
+// bytes are taken as Windows-1252 bytes as they stand, so an 8-bit argument survives unchanged.
 std::string utf8ToCp1252(std::string_view utf8);
 
 inline constexpr char kPilcrow = '\xB6';

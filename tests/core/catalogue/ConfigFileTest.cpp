@@ -6,6 +6,7 @@
 
 #include "core/catalogue/ConfigFile.h"
 #include "core/catalogue/IniDocument.h"
+#include "core/catalogue/PlainRecordList.h"
 
 using namespace sorvan::catalogue;
 
@@ -15,6 +16,12 @@ using Records = std::vector<std::string>;
 
 const std::string kDoor = "T:Door!1!N12(A2h)!2!b0000j0000g000000000000!3!0!4!?!5!";
 const std::string kBeep = "S:Beep!1!Delayms 100\xB6V1 = 5\xB6!2!";
+
+// A literal with NUL bytes inside, whole.
+template <std::size_t N>
+std::string bytesOf(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
 
 LoadedConfig load(const std::string& bytes) {
   return parseConfigFile(bytes, "test.cfg");
@@ -100,7 +107,7 @@ TEST(ConfigFile, PortComRules) {
       {"[port]\r\n  PORTCOM =  COM5  \r\n", 5},
       {"[PORT]\r\nPortCom=COM$A\r\n", 10},  // the integer reader takes '$' hexadecimal
       {"[PORT]\r\nOther=1\r\n", 1},         // missing: "COM1"
-      {"", 1},
+      {"[LIST]\r\n", 1},
       {"[PORT]\r\nPortCom=COM4\r\n[PORT]\r\nPortCom=COM6\r\n", 4},  // first section counts
       {"[PORT]\r\nPortCom=COM4\r\nPortCom=COM6\r\n", 4},            // first key counts
   };
@@ -154,16 +161,41 @@ TEST(ConfigFile, LineEndsOfAnyKindAreRead) {
   EXPECT_EQ(load("[PORT]\rPortCom=COM2\n").port, 2);
 }
 
-TEST(PlainRecordList, LinesAsTheyStandWithoutEmptyOnes) {
-  EXPECT_EQ(parsePlainRecordList("T:a!1!\r\nS:b!1!!2!\rT:c!1!\nS:d!1!!2!"),
+Records plainList(std::string_view bytes) {
+  return parsePlainRecordList(bytes, "setup.ini");
+}
+
+TEST(PlainRecordList, OneTrimmedRecordPerLineWithoutBlankOnes) {
+  EXPECT_EQ(plainList("T:a!1!\r\nS:b!1!!2!\rT:c!1!\nS:d!1!!2!"),
             (Records{"T:a!1!", "S:b!1!!2!", "T:c!1!", "S:d!1!!2!"}));
-  EXPECT_EQ(parsePlainRecordList("T:a!1!\r\n"), Records{"T:a!1!"});  // final line end: no line
-  // Empty lines would become empty records that no reader can take: they are skipped.
-  EXPECT_EQ(parsePlainRecordList("\r\nT:a!1!\r\n\r\n\n\rS:b!1!!2!\r\n\r\n"),
+  EXPECT_EQ(plainList("T:a!1!\r\n"), Records{"T:a!1!"});  // final line end: no line
+  // Lines of nothing but bytes up to the blank would be records that read back empty (and, as
+  // an empty "Item2=", end the list of a saved file): they are skipped.
+  EXPECT_EQ(plainList("\r\nT:a!1!\r\n\r\n\n\r   \r\n\t\x01\x1F \r\nS:b!1!!2!\r\n\r\n"),
             (Records{"T:a!1!", "S:b!1!!2!"}));
-  // Not trimmed: blanks and '=' stay part of the record.
-  EXPECT_EQ(parsePlainRecordList(" T:a!1! \r\nItem1=x\r\n"), (Records{" T:a!1! ", "Item1=x"}));
-  EXPECT_TRUE(parsePlainRecordList("").empty());
+  // Trimmed as configuration values are, so " T:a!1! " is the frame "a", not a script
+  // "T:a" that turns into a frame once saved and loaded; '=' stays part of the record.
+  EXPECT_EQ(plainList(" T:a!1! \r\n\tItem1=x\x7F\r\n"), (Records{"T:a!1!", "Item1=x\x7F"}));
+  EXPECT_TRUE(plainList("").empty());
+  EXPECT_TRUE(plainList(" \r\n").empty());
+}
+
+TEST(PlainRecordList, FilesThatHoldNoRecordsAreRefused) {
+  const std::string cases[] = {
+      bytesOf("T:a!1!\r\nS:b\0!1!!2!\r\n"),      // binary data
+      bytesOf("T\0:\0a\0!\0\x31\0!\0\r\0\n\0"),  // UTF-16
+      "just some text\r\nof a letter\r\n",       // no line is a record
+  };
+  for (const std::string& bytes : cases) {
+    try {
+      plainList(bytes);
+      ADD_FAILURE() << bytes << " was accepted";
+    } catch (const ConfigError& error) {
+      EXPECT_NE(std::string(error.what()).find("\"setup.ini\" is not a list of Sorvan records"),
+                std::string::npos)
+          << error.what();
+    }
+  }
 }
 
 TEST(PlainRecordList, ChosenByLowerCaseIniEnding) {
@@ -173,10 +205,32 @@ TEST(PlainRecordList, ChosenByLowerCaseIniEnding) {
   EXPECT_FALSE(isPlainRecordListName("setup.Ini"));
   EXPECT_FALSE(isPlainRecordListName("setup.cfg"));
   EXPECT_FALSE(isPlainRecordListName("in"));
-  // A plain list read as a configuration file (setup.INI) has no sections: empty catalogue.
-  const LoadedConfig loaded = load(kDoor + "\r\n" + kBeep + "\r\n");
-  EXPECT_TRUE(loaded.records.empty());
-  EXPECT_EQ(loaded.port, 1);
+}
+
+TEST(ConfigFile, AFileWithNeitherPortNorListIsRefused) {
+  // Loaded, each would have emptied the catalogue without a word.
+  const std::string cases[] = {
+      kDoor + "\r\n" + kBeep + "\r\n",                // a plain list (setup.INI)
+      bytesOf("\xFF\xFE[\0P\0O\0R\0T\0]\0\r\0\n\0"),  // UTF-16
+      bytesOf("\x7F"
+              "ELF\x02\x01\x01\0\0\0[\x89PNG=\x1A\n"),  // binary
+      "[NOTES]\r\nbench=3\r\n",
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    try {
+      load(bytes);
+      ADD_FAILURE() << bytes << " was accepted";
+    } catch (const ConfigError& error) {
+      EXPECT_STREQ(error.what(),
+                   "\"test.cfg\" is not a Sorvan configuration file: it has neither a [PORT] "
+                   "nor a [LIST] section");
+    }
+  }
+  // Either section alone makes a configuration, in any case.
+  EXPECT_EQ(load("[port]\r\nPortCom=COM2\r\n").port, 2);
+  EXPECT_EQ(load("[List]\r\nItem1=" + kDoor + "\r\n").records, Records{kDoor});
+  EXPECT_TRUE(load("[LIST]\r\n").records.empty());
 }
 
 TEST(IniDocument, ReadingRules) {
@@ -241,6 +295,9 @@ TEST(ConfigFile, ArbitraryBytesLoadOrFailCleanly) {
       for (const auto& record : loaded.records) EXPECT_FALSE(record.empty());
     } catch (const ConfigError&) {
     }
-    for (const auto& record : parsePlainRecordList(bytes)) EXPECT_FALSE(record.empty());
+    try {
+      for (const auto& record : plainList(bytes)) EXPECT_FALSE(record.empty());
+    } catch (const ConfigError&) {
+    }
   }
 }

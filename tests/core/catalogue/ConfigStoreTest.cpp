@@ -76,13 +76,11 @@ TEST(ConfigStore, ChosenFileFollowsTheLoadMenuRule) {
   const ChosenFileLoad plain = loadChosenFile(files, "setup.ini", "setup.ini");
   EXPECT_TRUE(plain.found);
   EXPECT_TRUE(plain.plainList);
-  EXPECT_FALSE(plain.config.port);  // the port is not touched
-  EXPECT_EQ(plain.config.records, (Records{kDoor, "S:B!1!!2!"}));
+  EXPECT_FALSE(plain.port);  // the port is not touched
+  EXPECT_EQ(Records(plain.records.begin(), plain.records.end()), (Records{kDoor, "S:B!1!!2!"}));
 
-  const ChosenFileLoad asConfig = loadChosenFile(files, "setup.INI", "setup.INI");
-  EXPECT_TRUE(asConfig.found);
-  EXPECT_FALSE(asConfig.plainList);
-  EXPECT_TRUE(asConfig.config.records.empty());
+  // Read as a configuration, a plain list is no configuration at all.
+  EXPECT_THROW(loadChosenFile(files, "setup.INI", "setup.INI"), ConfigError);
 
   EXPECT_FALSE(loadChosenFile(files, "gone.cfg", "gone.cfg").found);
   EXPECT_THROW(loadChosenFile(files, "gone.ini", "gone.ini"), ConfigError);
@@ -112,4 +110,43 @@ TEST(ConfigStore, SaveNeverOverwritesWhatItCouldNotRead) {
   error.clear();
   EXPECT_FALSE(saveConfigFile(files, "c.cfg", 1, Records{kDoor}, error));
   EXPECT_EQ(error, "No space left on device");
+}
+
+TEST(ConfigStore, CheckedSaveWritesOnlyWhatLoadsAgainAsTheSameCatalogue) {
+  using Views = std::vector<std::string_view>;
+  const std::string before = "[PORT]\r\nPortCom=COM2\r\n\r\n[LIST]\r\nItem1=" + kDoor + "\r\n\r\n";
+  std::vector<std::string> many;
+  for (int n = 1; n <= 10001; ++n) many.push_back("T:F" + std::to_string(n) + "!1!");
+  struct Case {
+    Views records;
+    const char* refusal;  // nullptr: written
+  };
+  const Case cases[] = {
+      {Views{kDoor, "S:B!1!!2!"}, nullptr},
+      {Views(many.begin(), many.end() - 1), nullptr},
+      // One more would be written and then never loaded again.
+      {Views(many.begin(), many.end()),
+       "has 10001 entries and a configuration file keeps only 10,000"},
+      // Values are trimmed on load: the blanks would be lost.
+      {Views{kDoor, " T:a!1!"}, "entry 2 would read back as \"T:a!1!\""},
+      // An empty value ends the list on load.
+      {Views{kDoor, "\t", kDoor}, "1 of the 3 entries would load again"},
+  };
+  for (const Case& c : cases) {
+    MemoryFiles files;
+    files.files["out.cfg"] = before;
+    std::string error;
+    const bool saved = saveConfigFileChecked(files, "out.cfg", 3, c.records, error);
+    EXPECT_EQ(saved, c.refusal == nullptr) << error;
+    if (c.refusal == nullptr) {
+      const LoadedConfig again = parseConfigFile(files.files["out.cfg"], "out.cfg");
+      EXPECT_EQ(again.port, 3);
+      EXPECT_EQ(again.records, Records(c.records.begin(), c.records.end()));
+      continue;
+    }
+    EXPECT_EQ(files.saves, 0);
+    EXPECT_EQ(files.files["out.cfg"], before);
+    EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+    EXPECT_NE(error.find("\"out.cfg\""), std::string::npos) << error;
+  }
 }

@@ -108,5 +108,40 @@ TEST(ModuleCommand, SwitchedOnParasiteNeedsASelection) {
   EXPECT_EQ(buildModuleCommand(noBit, 12, "0A20").message, "No item selected in cboBit");
 }
 
+// Indexes no list holds (a remote command, a caller's slip) are refused, never computed with:
+// the settle word S * 100 + 257 overflows for a large S, and so would the other sums.
+TEST(ModuleCommand, IndexesOutsideTheirListsAreRefusedWithoutOverflow) {
+  struct Case {
+    int FrameSettings::*index;
+    bool FrameSettings::*box;
+    int value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&FrameSettings::settleIndex, nullptr, 601, "No item selected in cboSettle"},
+      {&FrameSettings::settleIndex, nullptr, INT32_MAX, "No item selected in cboSettle"},
+      {&FrameSettings::bitIndex, nullptr, INT32_MAX, "No item selected in cboBit"},
+      {&FrameSettings::bounceIndex, &FrameSettings::bounce, INT32_MAX,
+       "No item selected in cboBounce"},
+      {&FrameSettings::glitchDuringIndex, &FrameSettings::glitch, INT32_MAX,
+       "No item selected in cboGlitchPendant"},
+      {&FrameSettings::jitterIndex, &FrameSettings::jitter, INT32_MIN,
+       "No item selected in cboJitter"},
+  };
+  for (const Case& c : cases) {
+    FrameSettings s = example1();
+    s.*c.index = c.value;
+    if (c.box) s.*c.box = true;
+    const ModuleCommandResult r = buildModuleCommand(s, 12, "0A20");
+    EXPECT_FALSE(r.ok) << c.message << " " << c.value;
+    EXPECT_EQ(r.message, c.message) << c.value;
+    // Computed directly, the parameters stay defined (the sanitizer build checks), and the
+    // layout refuses the extreme ones, which fit no field.
+    const bool extreme = c.value == INT32_MAX || c.value == INT32_MIN;
+    EXPECT_EQ(layOutModuleCommand(computeFrameParameters(s, 12, "0A20"), "0A20").ok, !extreme)
+        << c.message << " " << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace sorvan::frame

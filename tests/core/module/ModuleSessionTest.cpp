@@ -71,6 +71,20 @@ TEST_F(SessionTest, OldFirmwareIsRefusedAfterTheConnection) {
   EXPECT_THAT(linkChanges, ElementsAre(false));  // "Connection" again
 }
 
+TEST_F(SessionTest, ModuleWithoutItsApplicationIsRefusedAndNoFrameLeaves) {
+  // Read as a version, C0 DE DD 87 would be 222.221 and pass both checks.
+  line.module.version = {0xC0, 0xDE, 0xDD, 0x87};
+  EXPECT_EQ(send(kDoor), 1);
+  EXPECT_FALSE(link.linkOpen());
+  EXPECT_FALSE(line.isOpen());
+  EXPECT_TRUE(line.frames.empty());
+  EXPECT_THAT(host.messages,
+              ElementsAre(FakeHost::Message{"You must update Dovo module firmware before use this "
+                                            "program.\nThe module has no application firmware.",
+                                            ""}));
+  EXPECT_THAT(linkChanges, IsEmpty());
+}
+
 TEST_F(SessionTest, SilentModuleLeavesTheMenuAlone) {
   line.module.version.clear();
   session.connect();

@@ -3,12 +3,13 @@
 #include "core/text/Cp1252.h"
 #include "core/text/IntText.h"
 #include "core/text/Substring.h"
+#include "core/text/TerminalText.h"
 
 using namespace sorvan::text;
 
 TEST(Substring, CopyFollowsThePositionRule) {
   EXPECT_EQ(copy("abcdef", 2, 3), "bcd");
-  EXPECT_EQ(copy("abcdef", 0, 2), "ab");    // from below 1 counts as 1
+  EXPECT_EQ(copy("abcdef", 0, 2), "ab");  // from below 1 counts as 1
   EXPECT_EQ(copy("abcdef", -5, 2), "ab");
   EXPECT_EQ(copy("abcdef", 5, 100), "ef");  // count cut to what remains
   EXPECT_EQ(copy("abcdef", 7, 1), "");      // past the end
@@ -66,13 +67,47 @@ TEST(IntText, ThirtyTwoBitWidth) {
   EXPECT_EQ(toInt32("$100000000"), std::nullopt);
 }
 
+bool isUndefinedByte(int b) {
+  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
 TEST(Cp1252, RoundTripsEveryDefinedByte) {
-  std::string all;
-  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+  std::string all, back;
+  for (int b = 1; b < 256; ++b) {
+    all += static_cast<char>(b);
+    back += isUndefinedByte(b) ? '?' : static_cast<char>(b);
+  }
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), back);
   EXPECT_EQ(cp1252ToUtf8("\xB5s"), "\xC2\xB5s");
   EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
   EXPECT_EQ(utf8ToCp1252("\xE2\x82\xAC"), "\x80");
   EXPECT_EQ(utf8ToCp1252("\xE4\xB8\xAD"), "?");  // no byte for it
   EXPECT_EQ(utf8ToCp1252("\xB6"), "\xB6");       // not UTF-8: taken as it stands
+}
+
+TEST(Cp1252, C1ControlsBecomeQuestionMarks) {
+  // U+0080..U+009F as bytes 0x80..0x9F would read back as other characters ("\u20AC"...).
+  for (char32_t cp = 0x80; cp < 0xA0; ++cp) {
+    const std::string utf8{static_cast<char>(0xC0 | (cp >> 6)),
+                           static_cast<char>(0x80 | (cp & 0x3F))};
+    EXPECT_EQ(utf8ToCp1252("a" + utf8 + "b"), "a?b") << static_cast<int>(cp);
+  }
+  EXPECT_EQ(utf8ToCp1252("\xC2\xA0\xC5\xB8"), "\xA0\x9F");  // NBSP and Y diaeresis stay
+}
+
+TEST(TerminalText, ControlCharactersAreShownEscaped) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"T:\x1B[2JDoor", "T:\\x1B[2JDoor"},
+      {"a\tb\rc\nd", "a\\tb\\rc\\nd"},
+      {std::string("x\0y", 3), "x\\x00y"},
+      {"\x7F\x9B\x81", "\\x7F\xE2\x80\xBA\\x81"},  // DEL; 0x9B is a character here
+      {"Be\xE9p \x80 C:\\dir", "Be\xC3\xA9p \xE2\x82\xAC C:\\dir"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(terminalText(c.text), c.shown) << c.text;
+  EXPECT_EQ(terminalText("line 1\nline\x1B 2", LineBreaks::Kept), "line 1\nline\\x1B 2");
 }
