@@ -18,21 +18,27 @@ namespace sorvan::testing {
 
 class RemoteResponder : public remote::ChannelHost {
  public:
-  // Opens the block `blockName` ("/nameSM"), which must exist, and serves it with `dispatcher`
-  // at once (no hidden start to wait for).
-  RemoteResponder(const std::string& blockName, remote::RemoteChannel::Dispatcher dispatcher)
-      : channel_(*this, flags_) {
+  // Opens the block `blockName` ("/nameSM"), which must exist; serve() starts the polling.
+  explicit RemoteResponder(const std::string& blockName) : channel_(*this, flags_) {
     std::string refusal;
     block_ = platform::SharedBlock::open(blockName, refusal);
     if (!block_) throw std::runtime_error("no block " + blockName + " " + refusal);
+  }
+  RemoteResponder(const std::string& blockName, remote::RemoteChannel::Dispatcher dispatcher)
+      : RemoteResponder(blockName) {
+    serve(std::move(dispatcher));
+  }
+  ~RemoteResponder() override {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  // Answers with `dispatcher` from now on (no hidden start to wait for).
+  void serve(remote::RemoteChannel::Dispatcher dispatcher) {
     channel_.setDispatcher(std::move(dispatcher));
     channel_.attach(*block_);
     channel_.hiddenStart();
     thread_ = std::thread([this] { tick(); });
-  }
-  ~RemoteResponder() override {
-    stopping_ = true;
-    thread_.join();
   }
 
   remote::RemoteChannel& channel() { return channel_; }

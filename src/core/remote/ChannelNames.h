@@ -9,8 +9,11 @@ namespace sorvan::remote {
 // The completion event, whatever the program file is called.
 inline constexpr std::string_view kEventName = "SorvanEM";
 
-// The block of a program file: its base name (without folder, and without the extension from
-// the last '.' on), letter case kept, followed by "SM". "/opt/sorvan/Sorvan.exe" gives
+// A program file's name without its folder and without its extension (from the last '.' on),
+// letter case kept: "/opt/sorvan/Sorvan.exe" gives "Sorvan".
+std::string programBaseName(std::string_view programFile);
+
+// The block of a program file: its base name followed by "SM". "/opt/sorvan/Sorvan.exe" gives
 // "SorvanSM"; the same file copied as "bench2" gives "bench2SM".
 std::string blockName(std::string_view programFile);
 
