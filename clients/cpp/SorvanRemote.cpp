@@ -130,7 +130,8 @@ void SorvanRemote::openEvent() {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0) {
     checkOwnership(status, eventName_);
-    if ((status.st_mode & 077) != 0) ::chmod(path.c_str(), 0600);
+    // Exactly 0600: the umask may have taken the owner's write access that Sorvan needs.
+    if ((status.st_mode & 07777) != 0600) ::chmod(path.c_str(), 0600);
   }
 }
 

@@ -60,9 +60,9 @@ class RemoteClientTest : public ::testing::Test {
 };
 
 TEST_F(RemoteClientTest, CreatesAPrivateZeroFilledBlockAndTheEvent) {
-  ::umask(0);
+  const mode_t umask = ::umask(0277);  // would leave 0400 without the explicit mode
   SorvanRemote remote(base, base + "EM");
-  ::umask(022);
+  ::umask(umask);
   EXPECT_TRUE(remote.createdBlock());
   EXPECT_FALSE(remote.servedBySorvan());
   const struct stat block = statusOf("/dev/shm/" + base + "SM");
