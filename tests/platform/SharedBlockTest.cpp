@@ -166,6 +166,8 @@ TEST_F(SharedBlockTest, OtherBusErrorsStillEndTheProcess) {
   ASSERT_NE(block, nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);  // the sanitizers' report of the fault
+    ::dup2(quiet, STDERR_FILENO);
     const int fd = ::shm_open(other.c_str(), O_RDWR, 0);
     auto* view = static_cast<volatile unsigned char*>(
         ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
