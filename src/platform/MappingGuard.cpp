@@ -46,8 +46,9 @@ void onBusError(int signal, siginfo_t* info, void* context) {
     const std::uintptr_t base = slot.base.load();
     const std::size_t size = slot.size.load();
     if (base == 0 || address < base || address - base >= size) continue;
-    ::mmap(reinterpret_cast<void*>(base), size, PROT_READ | PROT_WRITE,
-           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    void* zeros = ::mmap(reinterpret_cast<void*>(base), size, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    if (zeros == MAP_FAILED) break;  // the access would fault again: give up as usual
     slot.lost.store(true);
     static constexpr char kMessage[] =
         "Remote control is off: the shared block was shrunk by another process\n";
@@ -60,7 +61,7 @@ void onBusError(int signal, siginfo_t* info, void* context) {
 void installHandler() {
   struct sigaction action {};
   action.sa_sigaction = onBusError;
-  action.sa_flags = SA_SIGINFO | SA_NODEFER;
+  action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGBUS, &action, &previousAction);
 }
