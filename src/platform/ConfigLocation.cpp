@@ -35,9 +35,9 @@ std::string homeFolder() {
 
 }  // namespace
 
-std::string chooseConfigurationFolder(const std::string& programFolder, bool programFolderWritable,
+std::string chooseConfigurationFolder(const std::string& programFolder, bool portable,
                                       const std::string& xdgConfigHome, const std::string& home) {
-  if (programFolderWritable) return withSlash(programFolder);
+  if (portable) return withSlash(programFolder);
   // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
   if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
     return withSlash(xdgConfigHome) + "sorvan/";
@@ -59,9 +59,11 @@ bool createConfigurationFolder(const std::string& folder) {
 
 std::string lastConfigurationPath(bool createFolder) {
   const std::string program = programFolder();
-  const bool writable = ::access(program.c_str(), W_OK) == 0;
+  const std::string besideProgram = withSlash(program) + kLastConfigurationName;
+  const bool portable =
+      ::access(program.c_str(), W_OK) == 0 && ::access(besideProgram.c_str(), F_OK) == 0;
   const std::string folder =
-      chooseConfigurationFolder(program, writable, environment("XDG_CONFIG_HOME"), homeFolder());
+      chooseConfigurationFolder(program, portable, environment("XDG_CONFIG_HOME"), homeFolder());
   if (createFolder && folder != withSlash(program)) createConfigurationFolder(folder);
   return folder + kLastConfigurationName;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Where "LastSorvan.cfg" lives: beside the program file when that folder is writable (a
-// portable build keeps its configuration with it), else in the user's configuration folder
-// ($XDG_CONFIG_HOME/sorvan, else ~/.config/sorvan), as for a program installed in /usr/bin.
+// Where "LastSorvan.cfg" lives: in the user's configuration folder ($XDG_CONFIG_HOME/sorvan,
+// else ~/.config/sorvan), so that cleaning a build folder never takes the catalogue with it.
+// A "LastSorvan.cfg" that already sits beside the program, in a writable folder, is a portable
+// installation and stays where it is.
 
 #include <string>
 
@@ -10,7 +11,8 @@ namespace sorvan::platform {
 inline constexpr const char* kLastConfigurationName = "LastSorvan.cfg";
 
 // The folder, with a trailing '/', chosen from the given facts (empty texts for unset variables).
-std::string chooseConfigurationFolder(const std::string& programFolder, bool programFolderWritable,
+// `portable`: a "LastSorvan.cfg" exists beside the program and its folder is writable.
+std::string chooseConfigurationFolder(const std::string& programFolder, bool portable,
                                       const std::string& xdgConfigHome, const std::string& home);
 
 // Creates `folder` and its missing parents (new ones private to the user); true when it exists.
