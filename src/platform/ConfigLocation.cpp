@@ -57,6 +57,18 @@ bool createConfigurationFolder(const std::string& folder) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+std::string chooseStateFolder(const std::string& xdgStateHome, const std::string& home) {
+  if (!xdgStateHome.empty() && xdgStateHome.front() == '/') {
+    return withSlash(xdgStateHome) + "sorvan/";
+  }
+  if (!home.empty()) return withSlash(home) + ".local/state/sorvan/";
+  return withSlash(programFolder());
+}
+
+std::string stateFolder() {
+  return chooseStateFolder(environment("XDG_STATE_HOME"), homeFolder());
+}
+
 std::string lastConfigurationPath(bool createFolder) {
   const std::string program = programFolder();
   const std::string besideProgram = withSlash(program) + kLastConfigurationName;

@@ -22,4 +22,9 @@ bool createConfigurationFolder(const std::string& folder);
 // folder is created when it is the one chosen and does not exist yet (for saving).
 std::string lastConfigurationPath(bool createFolder = false);
 
+// The folder of files that outlive a run but are no configuration (the crash recovery file):
+// $XDG_STATE_HOME/sorvan/, else ~/.local/state/sorvan/, with a trailing '/'.
+std::string chooseStateFolder(const std::string& xdgStateHome, const std::string& home);
+std::string stateFolder();
+
 }  // namespace sorvan::platform

@@ -72,3 +72,9 @@ TEST(ConfigLocation, CreatesTheUsersFolderWithItsParents) {
   EXPECT_FALSE(createConfigurationFolder((base / "file").string()));
   fs::remove_all(base);
 }
+
+TEST(ConfigLocation, StateFolderFollowsTheBaseDirectoryRules) {
+  EXPECT_EQ(chooseStateFolder("/s", "/home/u"), "/s/sorvan/");
+  EXPECT_EQ(chooseStateFolder("", "/home/u"), "/home/u/.local/state/sorvan/");
+  EXPECT_EQ(chooseStateFolder("rel", "/home/u/"), "/home/u/.local/state/sorvan/");
+}
