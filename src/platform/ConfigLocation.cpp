@@ -35,9 +35,9 @@ std::string homeFolder() {
 
 }  // namespace
 
-std::string chooseConfigurationFolder(const std::string& programFolder, bool programFolderWritable,
+std::string chooseConfigurationFolder(const std::string& programFolder, bool portable,
                                       const std::string& xdgConfigHome, const std::string& home) {
-  if (programFolderWritable) return withSlash(programFolder);
+  if (portable) return withSlash(programFolder);
   // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
   if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
     return withSlash(xdgConfigHome) + "sorvan/";
@@ -57,11 +57,25 @@ bool createConfigurationFolder(const std::string& folder) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+std::string chooseStateFolder(const std::string& xdgStateHome, const std::string& home) {
+  if (!xdgStateHome.empty() && xdgStateHome.front() == '/') {
+    return withSlash(xdgStateHome) + "sorvan/";
+  }
+  if (!home.empty()) return withSlash(home) + ".local/state/sorvan/";
+  return withSlash(programFolder());
+}
+
+std::string stateFolder() {
+  return chooseStateFolder(environment("XDG_STATE_HOME"), homeFolder());
+}
+
 std::string lastConfigurationPath(bool createFolder) {
   const std::string program = programFolder();
-  const bool writable = ::access(program.c_str(), W_OK) == 0;
+  const std::string besideProgram = withSlash(program) + kLastConfigurationName;
+  const bool portable =
+      ::access(program.c_str(), W_OK) == 0 && ::access(besideProgram.c_str(), F_OK) == 0;
   const std::string folder =
-      chooseConfigurationFolder(program, writable, environment("XDG_CONFIG_HOME"), homeFolder());
+      chooseConfigurationFolder(program, portable, environment("XDG_CONFIG_HOME"), homeFolder());
   if (createFolder && folder != withSlash(program)) createConfigurationFolder(folder);
   return folder + kLastConfigurationName;
 }

@@ -10,6 +10,7 @@
 #include "core/catalogue/ConfigFile.h"
 #include "core/catalogue/ConfigStore.h"
 #include "platform/FileStore.h"
+#include "platform/RecoveryStore.h"
 
 namespace {
 
@@ -92,8 +93,37 @@ void SaveFile10000(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
+// What the event loop pays for a recovery write after a change: handing a copy of the
+// catalogue to the writer thread (must stay well under 5 ms); the writing happens off it.
+void RecoveryScheduleOnEventLoop10000(benchmark::State& state) {
+  const std::string folder = scratchFolder() + "/";
+  sorvan::platform::RecoveryStore store(folder, std::chrono::milliseconds(0));
+  for (auto _ : state) {
+    store.schedule(3, catalogue());
+    state.PauseTiming();
+    store.flush();
+    state.ResumeTiming();
+  }
+  store.discard();
+  std::filesystem::remove_all(folder);
+}
+
+// The writer thread's own work: build the file, write, fsync and rename.
+void RecoveryWriteOffEventLoop10000(benchmark::State& state) {
+  const std::string folder = scratchFolder() + "/";
+  sorvan::platform::RecoveryStore store(folder, std::chrono::milliseconds(0));
+  for (auto _ : state) {
+    store.schedule(3, catalogue());
+    store.flush();
+  }
+  store.discard();
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(RecoveryScheduleOnEventLoop10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RecoveryWriteOffEventLoop10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ParseConfig10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildConfig10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadFile10000)->Unit(benchmark::kMillisecond);
