@@ -1,8 +1,6 @@
 // sorvan-cli convert IN OUT: load IN as the load menu would and save it to OUT as the save menu
 // would, keeping OUT's other sections.
 
-#include <cstdio>
-
 #include "CatalogueFile.h"
 #include "CliCommands.h"
 #include "StderrSink.h"
@@ -12,19 +10,13 @@
 
 namespace sorvan::cli {
 
-int runConvert(const Args& args) {
-  if (args.size() != 2) {
-    std::fputs("usage: sorvan-cli convert IN OUT\n", stderr);
-    return 2;
-  }
+int runConvert(const ConvertOptions& options) {
   StderrSink sink;
   platform::FileStore files;
-  const std::string& in = args[0];
-  const std::string& out = args[1];
-  const auto loaded = loadCatalogueFile(files, in, sink);
+  const auto loaded = loadCatalogueFile(files, options.in, sink);
   if (!loaded) return 1;
   std::string error;
-  if (!catalogue::saveConfigFile(files, out, loaded->config.port.value_or(1),
+  if (!catalogue::saveConfigFile(files, options.out, loaded->config.port.value_or(1),
                                  loaded->config.records, error)) {
     // Unlike the program's silent save, a tool must say that nothing was written.
     sink.showMessage(text::utf8ToCp1252(error), "Error");
