@@ -29,6 +29,23 @@ int reportUsageError(const ToolCommand& program, const std::string& message) {
   return 2;
 }
 
+// Whether --help was read on the way to the command in use, before a mistake stopped the
+// reading: help is what the user asked for then.
+bool helpAsked(const CLI::App& program) {
+  for (const CLI::App* command = &program;;) {
+    const CLI::Option* help = command->get_help_ptr();
+    if (help != nullptr && help->count() > 0) return true;
+    const auto chosen = command->get_subcommands();
+    if (chosen.empty()) return false;
+    command = chosen.front();
+  }
+}
+
+int printHelp(const CLI::App& program) {
+  std::fputs(program.help().c_str(), stdout);  // the help of the command asked about
+  return 0;
+}
+
 int runWork(const ToolCommand& program) {
   const auto& work = program.chosenCommand().work();
   if (!work) return 0;
@@ -48,17 +65,15 @@ int runTool(ToolCommand& program, int argc, char** argv) {
   try {
     program.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    std::fputs(program.help().c_str(), stdout);  // the help of the command asked about
-    return 0;
-  } catch (const CLI::CallForAllHelp&) {
-    std::fputs(program.help().c_str(), stdout);
-    return 0;
+    return printHelp(program);
   } catch (const CLI::CallForVersion& version) {
     std::printf("%s\n", version.what());
     return 0;
   } catch (const CLI::ParseError& error) {
+    if (helpAsked(program)) return printHelp(program);
     return reportUsageError(program, plainMessage(error));
   } catch (const UsageError& error) {
+    if (helpAsked(program)) return printHelp(program);
     return reportUsageError(program, error.what());
   }
   return runWork(program);

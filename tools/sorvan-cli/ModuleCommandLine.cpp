@@ -25,7 +25,7 @@ void declareRepeat(CLI::App& command, SendOptions& options) {
                   "send N times over one connection, stopping at the first failure (default 1)")
       ->option_text("N")
       ->transform(tools::integerIn(1, std::numeric_limits<std::int64_t>::max(), "a repeat count",
-                               "a count of 1 or more"));
+                                   "a count of 1 or more"));
   command
       .add_option("--interval", options.intervalMs,
                   "wait MS milliseconds between two sends, 0 to 86400000 (a day; default 0)")
@@ -79,8 +79,7 @@ void addQueryCommand(tools::ToolCommand& program) {
       program, "query",
       "Asks the module on a port for its boot loader and application versions, as the hardware "
       "window's port test does, and prints the answer.",
-      "sorvan-cli query (--port N | --device PATH) [--json]",
-      "sorvan-cli query --device /dev/ttyUSB0");
+      "sorvan-cli query (--port N | --device PATH) [--json]", "sorvan-cli query --port 1");
   auto options = std::make_shared<QueryOptions>();
   addPortOptions(command, options->port);
   command.add_flag("--json", options->json, "print one JSON object: {\"result\": the answer}");
