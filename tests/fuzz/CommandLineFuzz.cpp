@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  const auto program = sorvan::cli::makeCliProgram();
+  // Declared once: CLI11 clears what the last parse read, and declaring costs far more than a
+  // parse.
+  static const auto program = sorvan::cli::makeCliProgram();
   try {
     program->parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::Error&) {

@@ -42,17 +42,19 @@ std::string valueListRange(frame::ValueList list) {
          shownItem(list, frame::itemCount(list) - 1);
 }
 
-std::string listItemRefusal(frame::ValueList list, const std::string& value,
-                            const std::string& what) {
-  if (frame::findItem(list, value) >= 0) return {};
-  return refusal(value, what, valueListRange(list));
+int listItemIndex(frame::ValueList list, const std::string& value, const std::string& what,
+                  std::string& refused) {
+  const int index = frame::findItem(list, value);
+  if (index < 0) refused = refusal(value, what, valueListRange(list));
+  return index;
 }
 
 CLI::Validator valueListItem(frame::ValueList list, const std::string& what) {
   return CLI::Validator(
       [list, what](std::string& value) -> std::string {
-        std::string refused = listItemRefusal(list, value, what);
-        if (refused.empty()) value = std::to_string(frame::findItem(list, value));
+        std::string refused;
+        const int index = listItemIndex(list, value, what, refused);
+        if (index >= 0) value = std::to_string(index);
         return refused;
       },
       std::string());

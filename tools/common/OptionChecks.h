@@ -30,8 +30,9 @@ CLI::Validator valueListItem(frame::ValueList list, const std::string& what);
 // The items a list holds, for help and messages: "20.0, 20.2 ... 680.8".
 std::string valueListRange(frame::ValueList list);
 
-// Empty when `value` names an item of `list`, else the refusal, which calls it `what`.
-std::string listItemRefusal(frame::ValueList list, const std::string& value,
-                            const std::string& what);
+// The index of the item `value` names in `list`; -1 with `refused` saying why (calling the value
+// `what`) when it names none.
+int listItemIndex(frame::ValueList list, const std::string& value, const std::string& what,
+                  std::string& refused);
 
 }  // namespace sorvan::tools

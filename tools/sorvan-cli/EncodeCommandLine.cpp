@@ -41,9 +41,9 @@ std::optional<GlitchItems> readGlitch(const std::string& value, std::string& ref
                 {ValueList::GlitchPendant, "a glitch length", &GlitchItems::during}};
   GlitchItems items;
   for (std::size_t i = 0; i < 3; ++i) {
-    refused = tools::listItemRefusal(kParts[i].list, parts[i], kParts[i].what);
-    if (!refused.empty()) return std::nullopt;
-    items.*(kParts[i].index) = frame::findItem(kParts[i].list, parts[i]);
+    const int index = tools::listItemIndex(kParts[i].list, parts[i], kParts[i].what, refused);
+    if (index < 0) return std::nullopt;
+    items.*(kParts[i].index) = index;
   }
   return items;
 }
