@@ -10,11 +10,18 @@ namespace {
 constexpr std::size_t kWidth = 80;
 constexpr std::size_t kNameColumn = 24;
 
+// Columns a UTF-8 text takes on a terminal ("µs" takes two).
+std::size_t columns(const std::string& text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 // `text` broken into lines of at most kWidth columns, each after `indent` blanks; the first
 // line goes on after `first` (which is padded to the indent) when it fits.
 std::string wrapped(const std::string& first, const std::string& text, std::size_t indent) {
   std::string out = first;
-  std::size_t column = first.size();
+  std::size_t column = columns(first);
   if (!first.empty() && column + 2 > indent) {
     out += '\n';
     column = 0;
@@ -22,7 +29,7 @@ std::string wrapped(const std::string& first, const std::string& text, std::size
   std::istringstream words(text);
   bool lineEmpty = true;
   for (std::string word; words >> word;) {
-    if (!lineEmpty && column + 1 + word.size() > kWidth) {
+    if (!lineEmpty && column + 1 + columns(word) > kWidth) {
       out += '\n';
       column = 0;
       lineEmpty = true;
@@ -35,7 +42,7 @@ std::string wrapped(const std::string& first, const std::string& text, std::size
       ++column;
     }
     out += word;
-    column += word.size();
+    column += columns(word);
     lineEmpty = false;
   }
   return out + '\n';

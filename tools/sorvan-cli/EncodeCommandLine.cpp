@@ -59,7 +59,7 @@ CLI::Validator glitchItems() {
 }
 
 std::string listHelp(const std::string& what, ValueList list) {
-  return what + ", one of " + tools::valueListRange(list);
+  return what + ": " + tools::valueListRange(list);
 }
 
 // What the command line holds before it becomes frame settings.
