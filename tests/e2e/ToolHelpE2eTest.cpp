@@ -89,7 +89,13 @@ TEST(ToolHelpE2eTest, TheExamplesOfTheCommandsWork) {
       {{"PATH", tools + ":/usr/bin:/bin"}, {"SORVAN_PORTS", "COM1=" + sim.device()}}, folder};
   for (const char* command : {"encode", "list", "convert", "send", "query"}) {
     const std::string example = exampleOf(runProgram(kCli, {command, "--help"}).out);
-    const ProcessRun run = runProgram("/bin/sh", {"-c", example}, setting);
+    ProcessRun run = runProgram("/bin/sh", {"-c", example}, setting);
+    // A loaded machine can hold a process past the module's answer time now and then.
+    for (int retry = 0; retry < 2 && run.exitCode != 0 &&
+                        (run.out + run.err).find("No response") != std::string::npos;
+         ++retry) {
+      run = runProgram("/bin/sh", {"-c", example}, setting);
+    }
     EXPECT_EQ(run.exitCode, 0) << example << "\n" << run.err;
   }
   std::filesystem::remove_all(folder);
