@@ -1,11 +1,16 @@
 #include "SimOptions.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
+#include "common/OptionChecks.h"
 #include "core/text/IntText.h"
 
 namespace sorvan::dovosim {
 namespace {
+
+constexpr const char* kByteRange = "0 to 255 (or hexadecimal after 0x)";
 
 std::optional<int> byteValue(std::string_view text) {
   const auto value = text::toInt32(text);
@@ -13,69 +18,62 @@ std::optional<int> byteValue(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-bool parseFirmware(std::string_view text, SimOptions& options) {
+// Major and minor version of "M.m".
+std::optional<std::pair<int, int>> firmwareVersion(std::string_view text) {
   const auto dot = text.find('.');
-  if (dot == std::string_view::npos) return false;
+  if (dot == std::string_view::npos) return std::nullopt;
   const auto major = byteValue(text.substr(0, dot));
   const auto minor = byteValue(text.substr(dot + 1));
-  if (!major || !minor) return false;
-  options.appMajor = *major;
-  options.appMinor = *minor;
-  return true;
+  if (!major || !minor) return std::nullopt;
+  return std::pair{*major, *minor};
 }
 
-// Applies one option; `value` is the next argument for those that take one.
-bool applyOption(std::string_view name, const char* value, SimOptions& options,
-                 std::string& error) {
-  if (name == "--boot") {
-    const auto boot = value ? byteValue(value) : std::nullopt;
-    if (!boot)
-      error = "--boot needs a byte value 0 to 255";
-    else
-      options.bootVersion = *boot;
-  } else if (name == "--firmware") {
-    if (!value || !parseFirmware(value, options)) error = "--firmware needs M.m, each 0 to 255";
-  } else if (name == "--link" || name == "--log") {
-    if (!value || value[0] == '\0')
-      error = std::string(name) + " needs a path";
-    else
-      (name == "--link" ? options.linkPath : options.logPath) = value;
-  } else {
-    error = "unknown option " + std::string(name);
-  }
-  return error.empty();
+CLI::Validator firmwareCheck() {
+  return CLI::Validator(
+      [](std::string& value) {
+        if (firmwareVersion(value)) return std::string();
+        return tools::refusal(value, "an application version M.m",
+                              std::string("M and m each ") + kByteRange);
+      },
+      std::string());
 }
 
-bool takesValue(std::string_view name) {
-  return name == "--boot" || name == "--firmware" || name == "--link" || name == "--log";
+void addBehaviourFlags(tools::ToolCommand& program, SimOptions& options) {
+  program.add_flag("--silent", options.silent, "answer nothing at all");
+  program.add_flag("--no-ack", options.noAck, "never acknowledge a frame command");
+  program.add_flag("--instant", options.instant,
+                   "acknowledge at once, not after the frame's time on air");
 }
 
 }  // namespace
 
-std::optional<SimOptions> parseSimOptions(int argc, char** argv, std::string& error) {
-  SimOptions options;
-  bool firmwareGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--no-app")
-      options.noApp = true;
-    else if (arg == "--silent")
-      options.silent = true;
-    else if (arg == "--no-ack")
-      options.noAck = true;
-    else if (arg == "--instant")
-      options.instant = true;
-    else {
-      const char* value = takesValue(arg) && i + 1 < argc ? argv[++i] : nullptr;
-      if (!applyOption(arg, value, options, error)) return std::nullopt;
-      firmwareGiven = firmwareGiven || arg == "--firmware";
-    }
-  }
-  if (firmwareGiven && options.noApp) {
-    error = "--firmware and --no-app exclude each other";
-    return std::nullopt;
-  }
-  return options;
+void addSimOptions(tools::ToolCommand& program, SimOptions& options) {
+  program.add_option("--boot", options.bootVersion, "boot loader version byte (default 2)")
+      ->option_text("B")
+      ->transform(tools::integerIn(0, 255, "a boot loader version byte", kByteRange));
+  auto* firmwareOption = program
+                             .add_option_function<std::string>(
+                                 "--firmware",
+                                 [&options](const std::string& value) {
+                                   const auto version = firmwareVersion(value).value();
+                                   options.appMajor = version.first;
+                                   options.appMinor = version.second;
+                                 },
+                                 "application version (default 3.1)")
+                             ->option_text("M.m")
+                             ->check(firmwareCheck());
+  program.add_flag("--no-app", options.noApp, "no application: the version query gets C0 DE DD 87")
+      ->excludes(firmwareOption);
+  addBehaviourFlags(program, options);
+  program
+      .add_option("--link", options.linkPath, "make PATH a symbolic link to the port while running")
+      ->option_text("PATH")
+      ->check(tools::nonEmpty("a path"));
+  program
+      .add_option("--log", options.logPath,
+                  "append each frame command received to FILE, as one hex line")
+      ->option_text("FILE")
+      ->check(tools::nonEmpty("a path"));
 }
 
 }  // namespace sorvan::dovosim

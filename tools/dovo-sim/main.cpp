@@ -18,8 +18,7 @@
 #include "PacedLine.h"
 #include "PtyPair.h"
 #include "SimOptions.h"
-#include "core/text/Cp1252.h"
-#include "platform/VersionFile.h"
+#include "common/ToolRunner.h"
 
 namespace {
 
@@ -83,36 +82,37 @@ int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(sorvan::dovosim::kUsage, stdout);
-    std::fputs(sorvan::dovosim::kHelp, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::fputs(sorvan::text::cp1252ToUtf8(sorvan::platform::programVersionText()).c_str(), stdout);
-    return 0;
-  }
-  std::string error;
-  const auto options = sorvan::dovosim::parseSimOptions(argc, argv, error);
-  if (!options) {
-    std::fprintf(stderr, "dovo-sim: %s\n%s", error.c_str(), sorvan::dovosim::kUsage);
-    return 2;
-  }
+// Opens the frame log, serves until a stop signal, and closes the log.
+int simulate(const sorvan::dovosim::SimOptions& options) {
   std::FILE* frameLog = nullptr;
-  if (!options->logPath.empty()) {
-    frameLog = std::fopen(options->logPath.c_str(), "a");
+  if (!options.logPath.empty()) {
+    frameLog = std::fopen(options.logPath.c_str(), "a");
     if (frameLog == nullptr) {
-      std::fprintf(stderr, "dovo-sim: cannot open %s: %s\n", options->logPath.c_str(),
+      std::fprintf(stderr, "dovo-sim: cannot open %s: %s\n", options.logPath.c_str(),
                    std::strerror(errno));
-      return 2;
+      return 1;
     }
   }
   catchStopSignals();
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // the line is paced to tens of microseconds
-  const int status = serve(*options, frameLog);
+  const int status = serve(options, frameLog);
   if (frameLog != nullptr) std::fclose(frameLog);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sorvan::tools::ToolCommand program(
+      "dovo-sim",
+      "A simulated Dovo module on a pseudo-terminal. Prints the port's path as its first line, "
+      "then answers on it at the pace of a 115200 baud line until SIGINT or SIGTERM.",
+      "dovo-sim [--boot B] [--firmware M.m | --no-app] [--silent] [--no-ack] [--instant]\n"
+      "         [--link PATH] [--log FILE]",
+      "dovo-sim --firmware 2.9 --link /tmp/dovo --log frames.txt");
+  program.addVersionFlag();
+  sorvan::dovosim::SimOptions options;
+  sorvan::dovosim::addSimOptions(program, options);
+  program.onParsed({}, [&options] { return simulate(options); });
+  return sorvan::tools::runTool(program, argc, argv);
 }

@@ -13,25 +13,19 @@
 
 namespace sorvan::cli {
 
-int runConvert(const Args& args) {
-  if (args.size() != 2) {
-    std::fputs("usage: sorvan-cli convert IN OUT\n", stderr);
-    return 2;
-  }
+int runConvert(const ConvertOptions& options) {
   StderrSink sink;
   platform::FileStore files;
-  const std::string& in = args[0];
-  const std::string& out = args[1];
-  const auto loaded = loadCatalogueFile(files, in, sink);
+  const auto loaded = loadCatalogueFile(files, options.in, sink);
   if (!loaded) return 1;
   std::string error;
   bool saved = false;
   try {
     // What loads must arrive whole: the output is checked to load again as this catalogue.
-    saved = catalogue::saveConfigFileChecked(files, out, loaded->port.value_or(1), loaded->records,
+    saved = catalogue::saveConfigFileChecked(files, options.out, loaded->port.value_or(1), loaded->records,
                                              error);
   } catch (const std::bad_alloc&) {
-    error = "Not enough memory to write \"" + out + "\"";
+    error = "Not enough memory to write \"" + options.out + "\"";
   }
   if (!saved) {
     // Unlike the program's silent save, a tool must say that nothing was written.

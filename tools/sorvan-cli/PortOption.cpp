@@ -1,37 +1,27 @@
 #include "PortOption.h"
 
-#include "core/text/IntText.h"
+#include <string>
+
+#include "common/OptionChecks.h"
 
 namespace sorvan::cli {
 
-OptionTake takePortOption(const Args& args, std::size_t& i, PortOption& option,
-                          std::string& error) {
-  const std::string& name = args[i];
-  if (name != "--port" && name != "--device") return OptionTake::NotMine;
-  if (option.given()) {
-    error = "give one of --port and --device, once";
-    return OptionTake::Invalid;
+void addPortOptions(CLI::App& command, PortOption& target) {
+  const std::string ports = "1 to " + std::to_string(platform::kPortCount);
+  target.portOption =
+      command.add_option("--port", target.port, "the port COMn of the port map, n from " + ports)
+          ->option_text("N")
+          ->transform(tools::integerIn(1, platform::kPortCount, "a port number", ports));
+  target.deviceOption =
+      command.add_option("--device", target.device, "the serial device at PATH, used as COM1")
+          ->option_text("PATH")
+          ->check(tools::nonEmpty("a device path"));
+}
+
+void requirePort(const PortOption& option) {
+  if (option.portOption->count() + option.deviceOption->count() != 1) {
+    throw tools::UsageError("give one of --port N and --device PATH, once");
   }
-  if (i + 1 >= args.size()) {
-    error = name + " needs a value";
-    return OptionTake::Invalid;
-  }
-  const std::string& value = args[++i];
-  if (name == "--device") {
-    if (value.empty()) {
-      error = "--device needs a path";
-      return OptionTake::Invalid;
-    }
-    option.device = value;
-    return OptionTake::Taken;
-  }
-  const auto number = text::toInt32(value);
-  if (!number || *number < 1 || *number > platform::kPortCount) {
-    error = "--port takes a port number from 1 to 12, not \"" + value + "\"";
-    return OptionTake::Invalid;
-  }
-  option.port = *number;
-  return OptionTake::Taken;
 }
 
 std::unique_ptr<platform::TermiosSerialLine> makeSerialLine(const PortOption& option) {

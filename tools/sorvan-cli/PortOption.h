@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "CliCommands.h"
+#include "common/ToolCommand.h"
 #include "platform/TermiosSerialLine.h"
 
 namespace sorvan::cli {
@@ -13,16 +13,18 @@ namespace sorvan::cli {
 struct PortOption {
   int port = 0;        // N of --port
   std::string device;  // PATH of --device
+  const CLI::Option* portOption = nullptr;
+  const CLI::Option* deviceOption = nullptr;
 
-  bool given() const { return port != 0 || !device.empty(); }
   // The port number the module link is told (a --device is mapped as COM1).
   int number() const { return device.empty() ? port : 1; }
 };
 
-enum class OptionTake { Taken, NotMine, Invalid };
+// Declares --port and --device on `command`, read into `target`.
+void addPortOptions(CLI::App& command, PortOption& target);
 
-// Takes --port or --device at args[i], moving i onto its value. Invalid: `error` says why.
-OptionTake takePortOption(const Args& args, std::size_t& i, PortOption& option, std::string& error);
+// Throws a UsageError unless exactly one of --port and --device was given, once.
+void requirePort(const PortOption& option);
 
 // The serial line for the chosen port.
 std::unique_ptr<platform::TermiosSerialLine> makeSerialLine(const PortOption& option);

@@ -2,6 +2,8 @@
 // file PATH, by default this tool's own file.
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "CliCommands.h"
 #include "core/about/VersionText.h"
@@ -11,12 +13,8 @@
 
 namespace sorvan::cli {
 
-int runVersion(const Args& args) {
-  if (args.size() > 1) {
-    std::fputs("usage: sorvan-cli version [PATH]\n", stderr);
-    return 2;
-  }
-  const std::string path = args.empty() ? platform::programFile() : args[0];
+int runVersion(const std::string& given) {
+  const std::string path = given.empty() ? platform::programFile() : given;
   const about::VersionTexts texts = platform::readVersionTexts(path);
   std::fputs(text::cp1252ToUtf8(about::versionReport(texts)).c_str(), stdout);
   if (texts.source == about::VersionSource::Unreadable) {
@@ -24,6 +22,16 @@ int runVersion(const Args& args) {
     return 1;
   }
   return 0;
+}
+
+void addVersionCommand(tools::ToolCommand& program) {
+  auto& command = tools::ToolCommand::addCommand(
+      program, "version",
+      "Prints the version and comment that the version window shows for a program file.",
+      "sorvan-cli version [PATH]", "sorvan-cli version build/src/app/sorvan");
+  auto path = std::make_shared<std::string>();
+  command.add_option("PATH", *path, "the program file (default: this tool)");
+  command.onParsed([] {}, [path] { return runVersion(*path); });
 }
 
 }  // namespace sorvan::cli
