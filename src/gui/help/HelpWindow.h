@@ -14,7 +14,6 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +43,8 @@ class HelpWindow : public QMainWindow {
   // Name of the help file in use; empty for the built-in document.
   const std::string& helpFileName() const { return helpFileName_; }
   bool indexShown() const { return indexShown_; }
+  // Where the help file is looked for, with a trailing '/'.
+  const std::string& helpFolder() const { return helpFolder_; }
 
   // Opens the help at the first chapter whose title contains `topic` (Windows-1252, exact
   // letter case); shows the index when none does.
