@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +95,14 @@ struct Controls {
   QAction* generateIndex;
 };
 
+int countPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& wanted) {
+  int found = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) found += wanted(image.pixel(x, y)) ? 1 : 0;
+  }
+  return found;
+}
+
 // The displayed text as the view holds it: each "\r\n" one character.
 QString viewTextOf(const std::string& displayed) {
   QString text = sorvan::gui::toQt(displayed);
@@ -172,7 +181,9 @@ class HelpWindowTest : public QObject {
       if (!c.drawn) continue;
       QVERIFY2(look.textColor == c.color, c.what);
       QVERIFY2((look.font == listFont) == c.inListFont, c.what);
-      QVERIFY2(c.inListFont || look.font == QFont(), c.what);
+      QVERIFY2(c.inListFont ||
+                   (look.font.family() == QGuiApplication::font().family() && !look.font.bold()),
+               c.what);
     }
   }
 
@@ -183,27 +194,36 @@ class HelpWindowTest : public QObject {
     help().showIndex();
     const Controls ui(help());
     const auto pixels = [&](int row, const std::function<bool(QColor)>& wanted) {
-      const QImage image = ui.list->viewport()->grab().toImage();
       const QRect rect = ui.list->visualItemRect(ui.list->item(row));
-      int found = 0;
-      for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) found += wanted(image.pixel(x, y));
-      }
-      return found;
+      return countPixels(ui.list->viewport()->grab().toImage(), rect, wanted);
     };
     const auto ink = [](QColor c) { return c != kPaleYellow; };
     const auto dark = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
     const auto blue = [](QColor c) { return c.blue() > 180 && c.red() < 120 && c.green() < 120; };
-    const QColor highlight = ui.list->palette().color(QPalette::Highlight);
     QVERIFY(pixels(0, dark) > 10);
     QCOMPARE(pixels(1, ink), 0);
-    QVERIFY(pixels(2, blue) > 10);
     QCOMPARE(pixels(3, ink), 0);
+    // " Second" is written in the plain default font, not in the list's bold one.
+    const QRect second = ui.list->visualItemRect(ui.list->item(2));
+    QImage expected(second.size(), QImage::Format_RGB32);
+    expected.fill(kPaleYellow);
+    QPainter painter(&expected);
+    painter.setFont(QGuiApplication::font());
+    painter.setPen(Qt::blue);
+    painter.drawText(expected.rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, " Second");
+    painter.end();
+    const int expectedInk = countPixels(expected, expected.rect(), blue);
+    QVERIFY(expectedInk > 10);
+    QVERIFY(std::abs(pixels(2, blue) - expectedInk) <= expectedInk / 10);
+    // Selected: white on the highlight.
     ui.list->setCurrentRow(2);
+    const QColor highlight = ui.list->palette().color(QPalette::Highlight);
     QVERIFY(pixels(2, [&](QColor c) { return c == highlight; }) > 100);
-    QVERIFY(pixels(2, [](QColor c) { return c == Qt::white; }) > 10);
-    QCOMPARE(ui.list->visualItemRect(ui.list->item(2)).height(),
-             std::max(13, QFontMetrics(ui.list->font()).height()));
+    const auto whitish = [](QColor c) {
+      return c.red() > 200 && c.green() > 200 && c.blue() > 240;
+    };
+    QVERIFY(pixels(2, whitish) > 10);
+    QCOMPARE(second.height(), std::max(13, QFontMetrics(ui.list->font()).height()));
   }
 
   void viewPositionsAreTheDocumentsIndexes() {

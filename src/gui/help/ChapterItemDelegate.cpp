@@ -1,16 +1,28 @@
 #include "gui/help/ChapterItemDelegate.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 
 namespace sorvan::gui {
+namespace {
+
+// The application's default font with every property fixed: a painter would otherwise take
+// the ones left open (the weight) from the list's bold font.
+QFont defaultFont() {
+  QFont font = QGuiApplication::font();
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
+}  // namespace
 
 ChapterItemLook chapterItemLook(const QString& title, const QColor& color, bool bold, bool selected,
                                 const QFont& listFont) {
   ChapterItemLook look;
   look.drawn = title.size() >= 2;
-  look.font = bold ? listFont : QFont();
+  look.font = bold ? listFont : defaultFont();
   look.textColor = selected ? QColor(Qt::white) : color;
   return look;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one item of the help window's chapter list: titles in their own colour, bold ones in
-// the list's font and the others in the application's default font; items of fewer than two
-// characters (the separators) are left undrawn, so they show as empty rows.
+// the list's font and the others in the application's default font (not bold); items of fewer than
+// two characters (the separators) are left undrawn, so they show as empty rows.
 
 #include <QColor>
 #include <QFont>
