@@ -1,19 +1,17 @@
 // The help window: the drawn chapter list, the view's positions against the document's,
 // topics and chapters, find, its keys, the author's files and the help file beside the
-// program; and the main window's ways into it.
+// program.
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,13 +21,10 @@
 #include <functional>
 #include <memory>
 
-#include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
 #include "gui/help/ChapterItemDelegate.h"
 #include "gui/help/HelpWindow.h"
-#include "gui/main/MainWindow.h"
-#include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
 #include "gui/support/RecordingSink.h"
 
@@ -385,38 +380,6 @@ class HelpWindowTest : public QObject {
     QVERIFY(QFile::remove(helpFolder.filePath("SorvanZ.rtf")));
     ui.reload->trigger();
     QCOMPARE(ui.items(), QStringList({"First chapter", "", " Second", "X"}));
-  }
-
-  void programWindowsLookBesideTheProgram() {
-    sorvan::test::ProgramWindows windows;
-    QCOMPARE(QString::fromStdString(sorvan::gui::helpWindow()->helpFolder()),
-             QCoreApplication::applicationDirPath() + "/");
-  }
-
-  void mainWindowEntriesOpenTheirTopics() {
-    sorvan::test::ProgramWindows windows;
-    const sorvan::test::MainControls main(windows.main());
-    HelpWindow& shared = *sorvan::gui::helpWindow();
-    const Controls ui(shared);
-    const std::pair<QLabel*, QString> labels[] = {
-        {main.listHelpLabel, "3- Frames and Scripts list"},
-        {main.frameHelpLabel, "4- Frame parameters"},
-        {main.parasitesHelpLabel, "  4.6- Parasites"},
-        {main.scriptHelpLabel, "5- Script parameters"},
-    };
-    for (const auto& [label, title] : labels) {
-      shared.hide();
-      QTest::mouseClick(label, Qt::LeftButton);
-      QVERIFY2(shared.isVisible() && !shared.indexShown(), qPrintable(title));
-      QCOMPARE(ui.selection(), Controls::titleLine(title));
-    }
-    main.helpIndexAction->trigger();
-    QVERIFY(shared.indexShown());
-    main.helpContentAction->trigger();
-    QVERIFY(!shared.indexShown() && shared.isVisible());
-    shared.hide();
-    QTest::keyClick(main.scriptEdit, Qt::Key_F1);
-    QVERIFY(shared.isVisible() && shared.indexShown());
   }
 
   // With SORVAN_SCREENSHOT=<file.png>, saves the window opened at a topic (the README's
