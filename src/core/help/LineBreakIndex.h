@@ -13,8 +13,9 @@ class LineBreakIndex {
   LineBreakIndex() = default;
   explicit LineBreakIndex(std::string_view displayedText);
 
-  // The view position of display index `displayIndex`; both characters of a line break
-  // map to the view's one.
+  // The view position of display index `displayIndex`: a break's '\r' maps to the view's
+  // break and its '\n' to the position after it, so a range that takes in the '\r' takes in
+  // the break.
   int viewPosition(int displayIndex) const;
   // The display index of view position `viewPosition`: a line break maps to its '\r'.
   int displayIndex(int viewPosition) const;

@@ -15,6 +15,7 @@
 #include "core/module/ModuleSession.h"
 #include "core/text/Cp1252.h"
 #include "gui/AppWindows.h"
+#include "gui/QtText.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/about/SchematicWindow.h"
 #include "gui/help/HelpWindow.h"
@@ -248,20 +249,16 @@ void MainWindow::showAbout() {
   if (aboutWindow() != nullptr) aboutWindow()->exec();
 }
 
-// The help viewer's index, content and topics come with the help document; until then every
-// entry shows it.
-void MainWindow::openHelpAt(const QString& /*topic*/) {
-  if (helpWindow() == nullptr) return;
-  helpWindow()->show();
-  helpWindow()->raise();
+void MainWindow::openHelpAt(const QString& topic) {
+  if (helpWindow() != nullptr) helpWindow()->openAtTopic(fromQt(topic));
 }
 
 void MainWindow::showHelpIndex() {
-  openHelpAt({});
+  if (helpWindow() != nullptr) helpWindow()->showIndex();
 }
 
 void MainWindow::showHelpContent() {
-  openHelpAt({});
+  if (helpWindow() != nullptr) helpWindow()->showContent();
 }
 
 // The remote channel polls here once it is started; it does not exist yet.
