@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "core/host/RunFlags.h"
 #include "core/remote/ChannelNames.h"
@@ -34,7 +35,10 @@ RemoteControl::RemoteControl(MainWindow& window, QTimer& pollTimer, RunFlags& fl
       target_(window),
       commands_(channel_, target_, flags) {
   channel_.setCompletionSignal(&event_);
-  commands_.serve();
+  channel_.setDispatcher([this](const std::string& command) {
+    dispatched_ = true;
+    return commands_.dispatch(command);
+  });
 }
 
 RemoteControl::~RemoteControl() {
@@ -66,6 +70,21 @@ void RemoteControl::routeMessages() {
   setMessages(messages_.get());
 }
 
+void RemoteControl::poll() {
+  // A poll nested in a long command starts afresh; the outer one's burst goes on after it.
+  const bool outer = std::exchange(dispatched_, false);
+  try {
+    channel_.poll();
+  } catch (...) {
+    dispatched_ = outer;
+    throw;
+  }
+  dispatched_ = outer;
+}
+
+// Stopped and started again rather than left running with its ticks ignored: a timer whose
+// tick is still being handled does not fire in the event loops nested inside that tick, and
+// long commands rely on exactly those nested ticks to read "Stop".
 void RemoteControl::setPollTimerEnabled(bool enabled) {
   if (enabled) {
     pollTimer_.start();
@@ -75,7 +94,7 @@ void RemoteControl::setPollTimerEnabled(bool enabled) {
 }
 
 void RemoteControl::processPendingEvents() {
-  QCoreApplication::processEvents();
+  if (dispatched_) QCoreApplication::processEvents();
 }
 
 void RemoteControl::setWindowVisible(bool visible) {

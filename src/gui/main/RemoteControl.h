@@ -43,7 +43,7 @@ class RemoteControl final : public remote::ChannelHost {
   bool isOn() const { return channel_.isOn(); }
 
   // The timers' ticks.
-  void poll() { channel_.poll(); }
+  void poll();
   void hiddenStart() { channel_.hiddenStart(); }
 
   remote::RemoteChannel& channel() { return channel_; }
@@ -60,6 +60,10 @@ class RemoteControl final : public remote::ChannelHost {
 
   MainWindow& window_;
   QTimer& pollTimer_;
+  // Whether the current poll has dispatched a command. A poll that found none returns to the
+  // event loop at once, which runs the pending events anyway: running them from inside it too
+  // would double the cost of each idle tick.
+  bool dispatched_ = false;
   EndProcess endProcess_;
   platform::NamedEvent event_;
   remote::RemoteChannel channel_;
