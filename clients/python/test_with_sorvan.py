@@ -62,7 +62,7 @@ class SorvanProgramTest(unittest.TestCase):
     def test_a_bench_session(self):
         remote = self.remote
         self.assertEqual(remote.request("Ask", 20), "(nothing)")
-        self.assertGreaterEqual(time.monotonic() - self.started, 0.5)  # after the hidden start
+        self.assertGreaterEqual(time.monotonic() - self.started, 0.45)  # after the hidden start
 
         config = os.path.join(self.folder, "bench.cfg")
         with open(config, "w", newline="") as file:

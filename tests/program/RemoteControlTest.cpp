@@ -108,7 +108,7 @@ TEST_F(RemoteControlTest, HiddenStartThenTheFirstAskAnswersNothing) {
   const double seconds = std::chrono::duration<double>(Clock::now() - sorvan.startedAt()).count();
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "(nothing)\n(nothing)\n");
-  EXPECT_GE(seconds, 0.5);
+  EXPECT_GE(seconds, 0.45);  // about half a second: a coarse timer may fire a little early
   EXPECT_EQ(ctl({"Show", "Hide", "Bogus", "close", "Ask>me"}).out,
             "OK\nOK\nERROR\nERROR\n(nothing)\n");
 }
