@@ -125,6 +125,13 @@ TEST_F(RemoteControlTest, LoadConfigurationComSendFAndExecute) {
             "(File not found)\n(File not found)\nOK\n(Frame not found)\n(Frame not found)\n"
             "(Frame not found)\n(Error port)\n(Error port)\n(Error port)\nOK\n");
 
+  // A file that cannot be loaded is an error: answered "ERROR", reported, and the program
+  // goes on.
+  const fs::path broken = sorvan.folder() / "broken.cfg";
+  std::ofstream(broken, std::ios::binary) << "[PORT]\r\nPortCom=COMA\r\n\r\n";
+  EXPECT_EQ(ctl({"LoadConfiguration>" + broken.string(), "Ask"}).out, "ERROR\n(nothing)\n");
+  EXPECT_NE(sorvan.errors().find("Sorvan: "), std::string::npos);
+
   sendDoorUntilReceived(sim);
   EXPECT_EQ(sim.loggedFrames(), std::vector<std::string>{kCommand});
   EXPECT_EQ(request("Ask"), "(nothing)");
