@@ -172,12 +172,14 @@ class ConfigMenuTest : public QObject {
     QCOMPARE(w.main().catalogue().records(), (std::vector<std::string>{kDoor, kScript, kSensor}));
     QCOMPARE(w.main().statusText(0), QString("COM2"));  // a record list has no port
 
-    // Upper-case "INI" is a configuration file: without sections the catalogue empties.
+    // Upper-case "INI" is a configuration file: one without sections is refused, and the
+    // catalogue stays as it was.
     writeBytes(path(w, "setup.INI"), kDoor + "\r\n");
     w.nextLoadChoice = path(w, "setup.INI");
     sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
-    QCOMPARE(w.main().catalogue().recordCount(), 0);
-    QVERIFY(w.sink.messages.empty());
+    QCOMPARE(w.main().catalogue().recordCount(), 3);
+    QCOMPARE(w.sink.messages.size(), std::size_t{1});
+    QVERIFY(w.sink.last().find("is not a Sorvan configuration file") != std::string::npos);
   }
 
   void loadMenuCancelledOrMissingFileDoesNothing() {

@@ -24,7 +24,7 @@ namespace {
 using frame::FrameSettings;
 
 const std::filesystem::path kSampleFile =
-    std::filesystem::path(__FILE__).parent_path() / "../../../resources/SampleCatalogue.cfg";
+    std::filesystem::path(SORVAN_SOURCE_DIR) / "resources/SampleCatalogue.cfg";
 
 FrameSettings frameSettings(const char* name, const char* content, int bitIndex, bool fsk) {
   FrameSettings s;
