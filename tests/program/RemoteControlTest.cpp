@@ -212,6 +212,27 @@ TEST_F(RemoteControlTest, ACommandWaitsDuringATransmissionAndStopReplacesIt) {
       << sorvan.errors();
 }
 
+// While a script waits between its statements any command is served; "Stop" ends the run.
+// Enable once the script run window runs scripts (MainWindow::runScript): until then "Execute"
+// runs nothing and ends at once.
+TEST_F(RemoteControlTest, DISABLED_StopEndsARunStartedByExecute) {
+  startSorvan();
+  const std::string forever =
+      "S:Forever!1!Loop:\xB6"
+      "Delayms(20)\xB6"
+      "Goto Loop:\xB6!2!";
+  ASSERT_EQ(request("LoadConfiguration>" + configuration({forever}).string()), "OK");
+  ASSERT_EQ(request("Execute>Forever"), "OK");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(remote->waitForCompletion(0ms));
+  EXPECT_EQ(request("Ask"), "(nothing)");
+  const auto stopped = Clock::now();
+  EXPECT_EQ(request("Stop"), "OK");
+  EXPECT_TRUE(remote->waitForCompletion(5s));
+  EXPECT_LT(Clock::now() - stopped, 1s);
+  EXPECT_EQ(request("Ask"), "Executed");
+}
+
 TEST_F(RemoteControlTest, CloseEndsWithExitCode1AndSavesNothing) {
   startSorvan();
   ASSERT_EQ(request("LoadConfiguration>" + configuration({kDoor}).string()), "OK");
