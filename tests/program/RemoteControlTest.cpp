@@ -242,6 +242,32 @@ TEST_F(RemoteControlTest, CloseEndsWithExitCode1AndSavesNothing) {
   EXPECT_FALSE(fs::exists(sorvan.besideProgram()));
 }
 
+// A run killed after a change leaves its catalogue for recovery; the next start, remote
+// controlled, has nobody to answer the offer to restore it: nothing is asked, nothing
+// restored, and the file is kept for a start with a user.
+TEST_F(RemoteControlTest, ARecoveredCatalogueIsNotOfferedToNobody) {
+  startSorvan();
+  ASSERT_EQ(request("LoadConfiguration>" + configuration({kDoor}).string()), "OK");
+  // The change reaches the recovery file a second or so later.
+  const auto written = [this] {
+    for (const auto& entry : fs::recursive_directory_iterator(sorvan.folder() / "state")) {
+      if (entry.is_regular_file() && entry.path().filename().string().front() != '.') return true;
+    }
+    return false;
+  };
+  const auto deadline = Clock::now() + 20s;
+  while (!written() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(written());
+  sorvan.kill();
+  sorvan.start();
+  EXPECT_EQ(request("Ask"), "(nothing)");
+  EXPECT_EQ(request("SendF>Door"), "(Frame not found)");  // nothing restored unasked
+  // The file waits for a start with a user, even past an orderly end.
+  EXPECT_EQ(request("Close"), "OK");
+  EXPECT_EQ(sorvan.waitForExit(10s), 1);
+  EXPECT_TRUE(written());
+}
+
 // The same program file under another name serves the block of that name, without its
 // extension; the event is the one it was given.
 TEST(RemoteControlNames, TheBlockIsNamedAfterTheProgramFile) {
