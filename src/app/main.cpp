@@ -11,6 +11,7 @@
 #include "gui/host/SorvanApplication.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/RecoveryKeeper.h"
+#include "gui/main/RemoteControl.h"
 #include "platform/ConfigLocation.h"
 
 namespace {
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
       std::_Exit(code);
     });
     window->startUp();
-    recovery->startKeeping(true);
+    // A remote-controlled start has nobody to answer the offer of a recovered catalogue.
+    recovery->startKeeping(!window->remoteControl().isOn());
     new sorvan::gui::SignalCloser([window] { window->close(); }, &app);
   } catch (const std::exception& error) {
     // During start-up an error ends the program after its message.

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/EditModes.h"
+#include "core/frame/ValueLists.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +57,14 @@ class FramePanel : public QGroupBox {
   const std::string& lastEncodedHex() const { return lastEncodedHex_; }
   std::int32_t lastEncodedBits() const { return lastEncodedBits_; }
 
+  // ---- Set up from outside, as the remote "SendP" does (FramePanelSetUp.cpp) ----
+  void setContent(const std::string& content);
+  // The item texts of a value list as shown, leading blanks included.
+  std::vector<std::string> valueItems(frame::ValueList list) const;
+  // Selects an item without running the list's change handler.
+  void selectValueItem(frame::ValueList list, int index);
+  void setModulation(bool fsk);
+
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
 
@@ -85,6 +95,7 @@ class FramePanel : public QGroupBox {
   void setParasiteBox(QCheckBox* box, bool checked);
   void setListsOpen(std::initializer_list<QComboBox*> lists, bool open, bool painted);
   frame::FrameSettings settingsShown() const;
+  QComboBox* valueList(frame::ValueList list) const;
 
   QLineEdit* nameEdit_ = nullptr;
   QLineEdit* contentEdit_ = nullptr;

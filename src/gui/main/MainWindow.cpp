@@ -23,6 +23,7 @@
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/FramePanel.h"
 #include "gui/main/MainMenu.h"
+#include "gui/main/RemoteControl.h"
 #include "gui/main/ScriptPanel.h"
 #include "gui/main/StatusBar.h"
 #include "gui/script/ScriptRunWindow.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
+  remote_.reset();
   session_.reset();
 }
 
@@ -194,6 +196,7 @@ void MainWindow::startUp() {
   // A missing file leaves the catalogue empty and the port at COM1; a "PortCom" that does
   // not convert throws out of here and ends the program after its message.
   loadConfiguration(fileSystemPath, lastConfigPath_);
+  remoteControl().start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -259,14 +262,6 @@ void MainWindow::showHelpIndex() {
 
 void MainWindow::showHelpContent() {
   if (helpWindow() != nullptr) helpWindow()->showContent();
-}
-
-// The remote channel polls here once it is started; it does not exist yet.
-void MainWindow::pollRemote() {}
-
-// Fires once after start-up; the remote channel will hide a remote-controlled window here.
-void MainWindow::hideIfRemoteControlled() {
-  remoteHideTimer_->stop();
 }
 
 void MainWindow::setStatusText(int panel, const QString& text) {

@@ -8,6 +8,7 @@
 //   MainWindowEditing.cpp  selection, edit modes, New / Modify / Copy / Save / Cancel / Delete
 //   MainWindowSending.cpp  Send / Execute / Stop, connection and the module session
 //   MainWindowConfig.cpp   configuration files and their menus
+//   MainWindowRemote.cpp   the remote channel's timers and its outcome record
 
 #include <QMainWindow>
 #include <QString>
@@ -36,6 +37,7 @@ class CataloguePanel;
 class FramePanel;
 class GuiHost;
 class MainMenu;
+class RemoteControl;
 class ScriptPanel;
 class StatusBar;
 
@@ -65,9 +67,10 @@ class MainWindow : public QMainWindow {
 
   // ---- State other windows read ----
   RunFlags& runFlags() const;
-  // Outcome of the last transmission or run ("Sent", "Executed"); the remote channel will
-  // own it when it comes.
-  const std::string& lastResult() const { return lastResult_; }
+  // The remote channel (off unless a controlling program made its block before the start).
+  RemoteControl& remoteControl();
+  // Outcome of the last transmission or run ("Sent", "Executed"), kept by the remote channel.
+  const std::string& lastResult() const;
   // Where "LastSorvan.cfg" was read at start (Windows-1252).
   const std::string& lastConfigPath() const { return lastConfigPath_; }
 
@@ -85,6 +88,8 @@ class MainWindow : public QMainWindow {
   void disconnectModule();
   // Transmits a catalogue record (read here, once) with the frame panel's timing inputs.
   int sendFrameRecord(const std::string& record);
+  // Checks and runs the script of the script panel; returns when the run has ended.
+  void runScript();
 
   // ---- Send button caption, kept in step with its menu twin ----
   QString sendCaption() const;
@@ -167,13 +172,13 @@ class MainWindow : public QMainWindow {
   QTimer* remoteHideTimer_ = nullptr;
   std::unique_ptr<GuiHost> host_;
   std::unique_ptr<module::ModuleSession> session_;
+  std::unique_ptr<RemoteControl> remote_;
 
   ChooseFile chooseConfigToLoad_;
   ChooseFile chooseConfigToSave_;
   ConfigPath lastConfigurationPath_;
   ExitProcess exitProcess_;
   std::string lastConfigPath_;
-  std::string lastResult_;
 };
 
 }  // namespace sorvan::gui

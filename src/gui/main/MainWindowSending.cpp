@@ -13,6 +13,7 @@
 #include "gui/main/FramePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/RemoteControl.h"
 #include "gui/module/HardwareSettingsWindow.h"
 
 namespace sorvan::gui {
@@ -53,17 +54,15 @@ void MainWindow::sendOrStop() {
   const std::string record = catalogue_->recordAt(catalogue_->selectedIndex());
   setSendCaption(kStop);
   sendFrameRecord(record);
-  lastResult_ = "Sent";
-  // The remote channel's completion event comes with the remote channel.
+  remoteControl().channel().recordResult("Sent");
   setSendCaption(kSend);
 }
 
 void MainWindow::runScriptFromButton() {
   setSendCaption(kStop);
   catalogue_->setEditButtonsEnabled(false);
-  // The script run (check, then the instructions of the script panel's text) comes with the
-  // script executor; until then Execute runs nothing.
-  lastResult_ = "Executed";
+  runScript();
+  remoteControl().channel().recordResult("Executed");
   setSendCaption(kExecute);
   catalogue_->setEditButtonsEnabled(true);
   setStatusText(1, QString());
@@ -76,6 +75,10 @@ int MainWindow::sendFrameRecord(const std::string& record) {
                                     framePanel_->bitStringLength(), framePanel_->settleIndex()};
   return session().sendFrame(frame);
 }
+
+// The script run (check, then the instructions of the script panel's text) comes with the
+// script run window; until then Execute runs nothing.
+void MainWindow::runScript() {}
 
 // ---- The link ----
 
