@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "core/catalogue/CatalogueRecord.h"
-#include "core/catalogue/FrameRecord.h"
 #include "core/host/RunFlags.h"
+#include "core/module/FrameCommand.h"
 #include "core/module/ModuleLink.h"
 #include "core/module/ModuleSession.h"
 #include "gui/AppWindows.h"
 #include "gui/host/GuiHost.h"
 #include "gui/main/CataloguePanel.h"
-#include "gui/main/FramePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MainWindow.h"
 #include "gui/module/HardwareSettingsWindow.h"
@@ -70,11 +69,10 @@ void MainWindow::runScriptFromButton() {
   repaintStatus();
 }
 
+// The time limit comes from the record itself: a script sends frames the panel does not show.
 int MainWindow::sendFrameRecord(const std::string& record) {
   if (hardwareSettingsWindow() == nullptr) return 1;
-  const module::OutgoingFrame frame{catalogue::readFrameRecord(record).command,
-                                    framePanel_->bitStringLength(), framePanel_->settleIndex()};
-  return session().sendFrame(frame);
+  return session().sendFrame(module::outgoingFrameOf(record));
 }
 
 // ---- The link ----
