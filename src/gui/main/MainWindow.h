@@ -8,6 +8,7 @@
 //   MainWindowEditing.cpp  selection, edit modes, New / Modify / Copy / Save / Cancel / Delete
 //   MainWindowSending.cpp  Send / Execute / Stop, connection and the module session
 //   MainWindowConfig.cpp   configuration files and their menus
+//   MainWindowScript.cpp   the script check, Execute and the large editor
 
 #include <QMainWindow>
 #include <QString>
@@ -83,8 +84,12 @@ class MainWindow : public QMainWindow {
   void saveLastConfiguration();
   void connectModule();
   void disconnectModule();
-  // Transmits a catalogue record (read here, once) with the frame panel's timing inputs.
+  // Transmits a catalogue record (read here, once); the time limit follows the record.
   int sendFrameRecord(const std::string& record);
+  // A script check under way: Test disabled; then its outcome in status panel 2, Test
+  // enabled again whatever the mode.
+  void showCheckStarted();
+  void showCheckResult(int result);
 
   // ---- Send button caption, kept in step with its menu twin ----
   QString sendCaption() const;
@@ -155,6 +160,7 @@ class MainWindow : public QMainWindow {
   bool linkIsOpen() const;
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  void loadSampleCatalogue();
   bool saveConfiguration(const std::string& fileSystemPath, std::string& error);
 
   CataloguePanel* catalogue_ = nullptr;

@@ -19,7 +19,6 @@ namespace sorvan::gui {
 namespace {
 
 const QString kSend = QStringLiteral("Send");
-const QString kExecute = QStringLiteral("Execute");
 const QString kStop = QStringLiteral("Stop");
 
 }  // namespace
@@ -55,18 +54,6 @@ void MainWindow::sendOrStop() {
   lastResult_ = "Sent";
   // The remote channel's completion event comes with the remote channel.
   setSendCaption(kSend);
-}
-
-void MainWindow::runScriptFromButton() {
-  setSendCaption(kStop);
-  catalogue_->setEditButtonsEnabled(false);
-  // The script run (check, then the instructions of the script panel's text) comes with the
-  // script executor; until then Execute runs nothing.
-  lastResult_ = "Executed";
-  setSendCaption(kExecute);
-  catalogue_->setEditButtonsEnabled(true);
-  setStatusText(1, QString());
-  repaintStatus();
 }
 
 // The time limit comes from the record itself: a script sends frames the panel does not show.
