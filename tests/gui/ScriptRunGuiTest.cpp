@@ -3,6 +3,7 @@
 // under a run.
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
@@ -216,6 +217,25 @@ class ScriptRunGuiTest : public QObject {
     QCOMPARE(b.windows.sink.last(), sorvan::script::frameMovedMessage(2, "Door"));
     QCOMPARE(rowText(b.variables(), 9), QString("V9 = 0"));
     QCOMPARE(b.run().runStatus(), QString("End of script"));
+  }
+
+  // The window after the README's script; SORVAN_WRITE_SCREENSHOTS=1 keeps it in docs/.
+  void screenshotAfterTheReadmeScript() {
+    Bench b({"; Counts down, printing as it goes", "#define Count V0", "#define Total V1",
+             "Count = 3", "Loop:", "Print(\"tick\")", "Delayms(100)", "Total = Total + 10",
+             "Count = Count - 1", "If (Count > 0) Goto Loop:", "Print(\"done\")"});
+    b.run().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.run()));
+    b.execute();
+    QCOMPARE(b.traces().rowCount(), 4);
+    QCOMPARE(rowText(b.variables(), 0), QString("V0 (Count) = 0"));
+    QCOMPARE(rowText(b.variables(), 1), QString("V1 (Total) = 30"));
+    const QPixmap picture = b.run().grab();
+    QCOMPARE(picture.size(), QSize(286, 371));
+    if (qEnvironmentVariableIsSet("SORVAN_WRITE_SCREENSHOTS")) {
+      const QString docs = QDir::cleanPath(QStringLiteral(SORVAN_TEST_DATA "/../../docs"));
+      QVERIFY(picture.save(docs + "/script-run-window.png"));
+    }
   }
 };
 

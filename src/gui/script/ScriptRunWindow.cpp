@@ -47,6 +47,9 @@ ScriptRunWindow::ScriptRunWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), runner_(std::make_unique<script::ScriptRunner>(flags_)) {
   setObjectName("scriptRunWindow");
   setWindowTitle("Execution script");
+  QFont windowFont = font();  // the program's windows use an 8-point font
+  windowFont.setPointSize(8);
+  setFont(windowFont);
   traces_ = new TraceListModel(this);
   variables_ = new VariableListModel(runner_->variables(), this);
 
