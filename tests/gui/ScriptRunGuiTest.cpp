@@ -198,6 +198,13 @@ class ScriptRunGuiTest : public QObject {
     qputenv("SORVAN_PORTS", QByteArray::fromStdString("COM1=" + sim.device()));
     {
       Bench b({"Send(\"Door\")", "Send(\"Gate\")", "Print(\"sent\")"});
+      // Connected first: on a loaded machine the simulator may miss the 50 ms answer window of
+      // the version query now and then, which is not what this test is about.
+      for (int attempt = 0; attempt < 3 && !b.main().linkLampOn(); ++attempt) {
+        b.main().connectModule();
+      }
+      QVERIFY(b.main().linkLampOn());
+      b.windows.sink.messages.clear();
       b.execute();
       QCOMPARE(sim.loggedFrames(), (Lines{kDoorCommand, kGateCommand}));
       QCOMPARE(b.main().statusText(2), QString("OK."));
