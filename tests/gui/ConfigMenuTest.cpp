@@ -191,7 +191,7 @@ class ConfigMenuTest : public QObject {
     sorvan::test::MainControls(w.main()).loadConfigurationAction->trigger();
     QCOMPARE(w.main().catalogue().recordCount(), 3);
     QCOMPARE(w.sink.messages.size(), std::size_t{1});
-    QVERIFY(w.sink.last().find("setup.INI") != std::string::npos);
+    QVERIFY(w.sink.last().find("is not a Sorvan configuration file") != std::string::npos);
   }
 
   void loadMenuCancelledOrMissingFileDoesNothing() {
