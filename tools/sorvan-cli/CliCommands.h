@@ -15,5 +15,8 @@ int runConvert(const Args& args);
 int runSend(const Args& args);
 int runQuery(const Args& args);
 int runVersion(const Args& args);
+// "check" and "run" as typed: their options read, then the work of ScriptCommands.h.
+int runCheckCommand(const Args& args);
+int runRunCommand(const Args& args);
 
 }  // namespace sorvan::cli

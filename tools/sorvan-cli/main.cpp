@@ -26,6 +26,10 @@ constexpr Command kCommands[] = {
      "       sorvan-cli send (--port N | --device PATH) [--repeat N] [--interval MS] --record "
      "RECORD"},
     {"query", sorvan::cli::runQuery, "query (--port N | --device PATH)"},
+    {"check", sorvan::cli::runCheckCommand,
+     "check [--config FILE] (--file SCRIPT | --script NAME)"},
+    {"run", sorvan::cli::runRunCommand,
+     "run [--config FILE] [--port N | --device PATH] (--file SCRIPT | --script NAME)"},
     {"version", sorvan::cli::runVersion, "version [PATH]"},
 };
 
