@@ -7,8 +7,11 @@
 
 #include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
+#include "gui/host/SignalCloser.h"
 #include "gui/host/SorvanApplication.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/RecoveryKeeper.h"
+#include "platform/ConfigLocation.h"
 
 namespace {
 
@@ -30,7 +33,19 @@ int main(int argc, char** argv) {
   sorvan::gui::SorvanApplication app(argc, argv);
   try {
     sorvan::gui::createWindows();
-    sorvan::gui::mainWindow()->startUp();
+    sorvan::gui::MainWindow* window = sorvan::gui::mainWindow();
+    auto* recovery =
+        new sorvan::gui::RecoveryKeeper(*window, sorvan::platform::stateFolder(), window);
+    // Every orderly end (the window's close, a signal, the remote "Close") removes the
+    // recovery file; only a crash, a kill or a power cut leaves it.
+    window->setExitProcess([recovery](int code) {
+      recovery->endOrderly();
+      std::fflush(nullptr);
+      std::_Exit(code);
+    });
+    window->startUp();
+    recovery->startKeeping(true);
+    new sorvan::gui::SignalCloser([window] { window->close(); }, &app);
   } catch (const std::exception& error) {
     // During start-up an error ends the program after its message.
     sorvan::gui::messages().showMessage(error.what());

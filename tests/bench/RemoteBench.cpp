@@ -4,6 +4,8 @@
 //    command): the reply waits for the next timer tick. Target: median at most 1.2 ms.
 //  - AskRoundTripInBurst: "Ask" right after the previous reply, inside the burst that each
 //    command opens. Target: median at most 0.1 ms.
+//    It also reports the ticks the polling thread really made per second: on a loaded machine
+//    the scheduler wakes it late, and an idle round trip waits half a tick period on average.
 //  - IdlePoll: one timer tick that finds no command, the cost of remote control while nobody
 //    sends anything (about 900 ticks a second).
 
@@ -59,6 +61,8 @@ class Bench {
   }
   ~Bench() { client_.unlinkNames(); }
 
+  long ticks() const { return sorvan_.ticks(); }
+
   // Microseconds from writing "Ask" to reading its reply; negative when none came.
   double askMicroseconds() {
     const auto start = Clock::now();
@@ -88,6 +92,8 @@ void report(benchmark::State& state, std::vector<double> samples) {
 void AskRoundTripIdle(benchmark::State& state) {
   Bench bench;
   std::vector<double> samples;
+  const long ticksBefore = bench.ticks();
+  const auto start = Clock::now();
   for (auto _ : state) {
     std::this_thread::sleep_for(60ms);  // past the burst of the previous command
     const double us = bench.askMicroseconds();
@@ -99,6 +105,8 @@ void AskRoundTripIdle(benchmark::State& state) {
     samples.push_back(us);
   }
   report(state, samples);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.counters["ticks_per_s"] = static_cast<double>(bench.ticks() - ticksBefore) / seconds;
 }
 BENCHMARK(AskRoundTripIdle)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 

@@ -51,11 +51,13 @@ void checkScript(std::string_view record) {
   require(scriptBody(lines) == (closed ? body : body + sorvan::text::kPilcrow));
   const auto pilcrows = std::count(body.begin(), body.end(), sorvan::text::kPilcrow);
   require(scriptText(body).size() == body.size() + static_cast<std::size_t>(pilcrows));
-  // A script saved from those lines shows them again, unless a line holds a marker.
-  const bool marked = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("!1!") != std::string::npos || l.find("!2!") != std::string::npos;
-  });
-  if (!marked) require(scriptLines(scriptBodyOf(buildScriptRecord("x", lines))) == lines);
+  // A script saved from those lines shows them again, unless the saved text holds an "!2!"
+  // before its end (a line with the marker, or one starting "2!" right after "!1!"): records
+  // are read by the first occurrence of each marker.
+  const std::string saved = "!1!" + scriptBody(lines);
+  if (saved.find("!2!") == std::string::npos) {
+    require(scriptLines(scriptBodyOf(buildScriptRecord("x", lines))) == lines);
+  }
 }
 
 void checkLookup(std::string_view bytes) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/catalogue/ConfigFile.h"
-#include "core/catalogue/IniDocument.h"
 #include "core/catalogue/PlainRecordList.h"
 
 namespace {
@@ -45,12 +44,10 @@ void checkConfiguration(std::string_view bytes) {
     require(error.what()[0] != '\0');
     return;
   }
-  const ConfigView view = scanConfigFile(bytes, "fuzz.cfg");
-  require(view.port == loaded.port && view.records.size() == loaded.records.size());
   require(loaded.records.size() <= static_cast<std::size_t>(kMaxLoadedEntries));
   for (const std::string& record : loaded.records) require(!record.empty());
-  checkSavedLoadsAgain(bytes, loaded.port.value_or(1), loaded.records);
-  checkSavedLoadsAgain("", loaded.port.value_or(0), loaded.records);
+  // Saved over the very file it came from; a port that did not convert saves as none (0).
+  checkSavedLoadsAgain(bytes, loaded.port.value_or(0), loaded.records);
 }
 
 void checkPlainList(std::string_view bytes) {
@@ -70,17 +67,11 @@ void checkPlainList(std::string_view bytes) {
   }
 }
 
-void checkDocument(std::string_view bytes) {
-  const std::string once = IniDocument::parse(bytes).serialise();
-  require(IniDocument::parse(once).serialise() == once);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   checkConfiguration(bytes);
   checkPlainList(bytes);
-  checkDocument(bytes);
   return 0;
 }

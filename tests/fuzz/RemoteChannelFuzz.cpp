@@ -108,8 +108,10 @@ bool knownReply(const std::string& reply) {
   return replies.count(reply) > 0 || (reply.starts_with("(") && reply.ends_with(" not in list)"));
 }
 
+// A reply is what the block holds once the flag reads 0 (the controlling program's second
+// command may have replaced an early reply since).
 void checkReply(Block& block, std::uint64_t repliesBefore, std::uint64_t repliesAfter) {
-  if (repliesAfter == repliesBefore || block.size < 2) return;
+  if (repliesAfter == repliesBefore || block.size < 2 || block.data[0] != 0) return;
   const void* end = std::memchr(block.data.get() + 1, 0, block.size - 1);
   if (end == nullptr) std::abort();
   const std::string reply(reinterpret_cast<const char*>(block.data.get() + 1));

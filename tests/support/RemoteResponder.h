@@ -42,6 +42,8 @@ class RemoteResponder : public remote::ChannelHost {
   }
 
   remote::RemoteChannel& channel() { return channel_; }
+  // Timer ticks so far: how often the channel was really polled.
+  long ticks() const { return ticks_.load(); }
 
   void setPollTimerEnabled(bool enabled) override { timerEnabled_ = enabled; }
   void processPendingEvents() override {}
@@ -52,6 +54,7 @@ class RemoteResponder : public remote::ChannelHost {
   void tick() {
     while (!stopping_) {
       if (timerEnabled_) channel_.poll();
+      ++ticks_;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -61,6 +64,7 @@ class RemoteResponder : public remote::ChannelHost {
   std::unique_ptr<platform::SharedBlock> block_;
   bool timerEnabled_ = false;
   std::atomic<bool> stopping_{false};
+  std::atomic<long> ticks_{0};
   std::thread thread_;
 };
 

@@ -193,9 +193,18 @@ FrameRecordBuild buildFrameRecord(const frame::FrameSettings& settings, std::int
     r.message = std::move(command.message);
     return r;
   }
+  std::string record = "T:" + settings.name + "!1!" + settings.content + "!2!" +
+                       parasitesField(settings) + "!3!" + std::to_string(settings.bitIndex) +
+                       "!4!" + command.text + "!5!";
+  // Fields are found by their markers: a name or content that holds one, or ends so that it
+  // completes the marker after it ("x!2" + "!2!"), would read back cut and shift the rest.
+  if (frameRecordField(record, 0) != settings.name ||
+      frameRecordField(record, 1) != settings.content) {
+    r.message = "A frame name or content cannot hold a marker text (!1! to !5!)";
+    return r;
+  }
   r.command = std::move(command.text);
-  r.record = "T:" + settings.name + "!1!" + settings.content + "!2!" + parasitesField(settings) +
-             "!3!" + std::to_string(settings.bitIndex) + "!4!" + r.command + "!5!";
+  r.record = std::move(record);
   r.ok = true;
   return r;
 }

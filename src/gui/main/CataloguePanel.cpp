@@ -1,5 +1,6 @@
 #include "gui/main/CataloguePanel.h"
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,6 +87,13 @@ CataloguePanel::CataloguePanel(QWidget* parent) : QGroupBox("Frames and Scripts 
   buildPictures();
   listHelpLabel_ = makeHelpLabel(this, "listHelpLabel", afterCaption(this, 152), 0);
   connectButtons();
+  // Every change of the records passes through the list's model, whoever makes it.
+  QAbstractItemModel* model = catalogueList_->model();
+  connect(model, &QAbstractItemModel::rowsInserted, this, &CataloguePanel::recordsChanged);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &CataloguePanel::recordsChanged);
+  connect(model, &QAbstractItemModel::rowsMoved, this, &CataloguePanel::recordsChanged);
+  connect(model, &QAbstractItemModel::dataChanged, this, &CataloguePanel::recordsChanged);
+  connect(model, &QAbstractItemModel::modelReset, this, &CataloguePanel::recordsChanged);
 }
 
 void CataloguePanel::buildButtons() {

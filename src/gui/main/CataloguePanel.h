@@ -63,6 +63,8 @@ class CataloguePanel : public QGroupBox {
   void modifyClicked();
   void sendClicked();
   void helpClicked();
+  // The records changed: one added, removed, replaced or moved, or the whole list set.
+  void recordsChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -83,6 +83,37 @@ TEST(FrameRecord, LineBreaksWouldSplitTheEntry) {
   EXPECT_FALSE(build(s).ok);
 }
 
+// The encoder ignores text after the last field, so a content can carry a marker; stored, it
+// would cut the record's fields and the frame could no longer be shown.
+TEST(FrameRecord, MarkerTextsThatWouldCutTheRecordAreRefused) {
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const Case refused[] = {
+      {"A!1!B", "N8(1b)"}, {"Door!1", "N8(1b)"}, {"Door", "N8(1b)!2!x"}, {"Door", "N8(1b)!2"}};
+  for (const Case& c : refused) {
+    FrameSettings s = door();
+    s.name = c.name;
+    s.content = c.content;
+    const FrameRecordBuild r = build(s);
+    EXPECT_FALSE(r.ok) << c.name << " " << c.content;
+    EXPECT_EQ(r.record, "");
+    EXPECT_EQ(r.message, "A frame name or content cannot hold a marker text (!1! to !5!)");
+  }
+  // Markers are looked for in order, so these read back whole and are kept.
+  const Case kept[] = {{"Door!", "N8(1b)!"}, {"Do!2!or", "N8(1b)x!3!"}};
+  for (const Case& c : kept) {
+    FrameSettings s = door();
+    s.name = c.name;
+    s.content = c.content;
+    const FrameRecordBuild r = build(s);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(readFrameRecord(r.record).settings.name, c.name);
+    EXPECT_EQ(readFrameRecord(r.record).settings.content, c.content);
+  }
+}
+
 TEST(FrameRecord, ReadsBackWhatWasBuilt) {
   FrameSettings s = door();
   s.name = "Gate \xB5";

@@ -92,6 +92,22 @@ TEST(BuiltInHelp, HelpLabelsFindTheirTopics) {
   EXPECT_EQ(doc.chapterForTopic("parasites"), std::nullopt);
 }
 
+// "receiver" is written only in small letters: a search in capitals finds it only when the
+// letter case is not matched, then goes on from one match to the next and stops at the last.
+TEST(BuiltInHelp, SearchForAWordWrittenOnlyInSmallLetters) {
+  const HelpDocument& doc = builtIn();
+  EXPECT_EQ(doc.findNext("RECEIVER", TextRange{}, true), std::nullopt);
+  TextRange selection;
+  int matches = 0;
+  while (const auto found = doc.findNext("RECEIVER", selection, false)) {
+    EXPECT_GT(found->start, selection.start);
+    selection = *found;
+    ++matches;
+  }
+  EXPECT_EQ(matches, 4);
+  EXPECT_EQ(doc.findNext("RECEIVER", selection, false), std::nullopt);  // no wrapping round
+}
+
 // The sample script: the lines in Courier New that follow the last chapter's title.
 std::vector<std::string> sampleScript(const HelpDocument& doc) {
   const StyledText& text = doc.displayed();
