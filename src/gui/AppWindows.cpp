@@ -4,6 +4,7 @@
 #include "gui/about/SchematicWindow.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/ScriptPanel.h"
 #include "gui/module/HardwareSettingsWindow.h"
 #include "gui/script/ScriptEditorWindow.h"
 #include "gui/script/ScriptRunWindow.h"
@@ -49,6 +50,12 @@ void createWindows() {
   // Status panel 0 follows the port chosen in the hardware settings window.
   QObject::connect(w.hardwareSettings, &HardwareSettingsWindow::portChanged, w.main,
                    &MainWindow::repaintStatus);
+  // The large editor edits the main window's script: its text goes back to the script memo,
+  // and its checks are the main window's.
+  QObject::connect(w.scriptEditor, &ScriptEditorWindow::textCopied, &w.main->scriptPanel(),
+                   &ScriptPanel::setScriptText);
+  QObject::connect(w.scriptEditor, &ScriptEditorWindow::checkRequested, w.main,
+                   &MainWindow::checkScript);
 }
 
 void destroyWindows() {

@@ -41,6 +41,10 @@ int SignalPipe::take() {
   return byte;
 }
 
+bool SignalPipe::signalled() {
+  return requested.load(std::memory_order_relaxed);
+}
+
 void SignalPipe::reset() {
   requested = false;
 }

@@ -12,6 +12,9 @@ class SignalPipe {
   static int install();
   // Reads the next signal number from the pipe; -1 when none is waiting.
   static int take();
+  // Whether a signal has come since the start (or the last reset), taken or not; no system
+  // call, so a tight loop may ask it often.
+  static bool signalled();
   // Forgets that a signal was taken, so the next one is again a request (tests).
   static void reset();
 };

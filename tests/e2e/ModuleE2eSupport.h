@@ -119,10 +119,12 @@ struct CliRun {
   double seconds() const { return secondsBetween(started, ended); }
 };
 
-// Runs sorvan-cli to its end. `onLine` sees every stdout line as it arrives.
+// Runs sorvan-cli to its end. `onLine` sees every stdout line as it arrives; `onLineOf` too,
+// with the process id (to signal it).
 inline CliRun runCli(const std::vector<std::string>& args,
                      const std::vector<std::pair<std::string, std::string>>& env = {},
-                     const std::function<void(const std::string&)>& onLine = {}) {
+                     const std::function<void(const std::string&)>& onLine = {},
+                     const std::function<void(const std::string&, pid_t)>& onLineOf = {}) {
   CliRun run;
   int out[2];
   int err[2];
@@ -159,6 +161,7 @@ inline CliRun runCli(const std::vector<std::string>& args,
         run.outLines.push_back(partial);
         run.outTimes.push_back(now);
         if (onLine) onLine(partial);
+        if (onLineOf) onLineOf(partial, pid);
         partial.clear();
       }
     }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "core/catalogue/ConfigFile.h"
+#include "core/catalogue/SampleCatalogue.h"
 #include "gui/AppWindows.h"
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/FramePanel.h"
@@ -43,13 +44,23 @@ class ConfigMenuTest : public QObject {
  private slots:
   void initTestCase() { qputenv("SORVAN_PORTS", "COM1=/nonexistent/a"); }
 
+  // A first start opens the sample catalogue, which the close keeps as "LastSorvan.cfg".
   void startUpWithoutLastConfiguration() {
     ProgramWindows w;
     w.main().startUp();
-    QCOMPARE(w.main().catalogue().recordCount(), 0);
+    const std::vector<std::string> sample =
+        sorvan::catalogue::parseConfigFile(sorvan::catalogue::sampleCatalogueText(), "sample")
+            .records;
+    QCOMPARE(w.main().catalogue().records(), sample);
+    QCOMPARE(sample.size(), std::size_t{7});
+    QCOMPARE(w.main().catalogue().selectedIndex(), -1);
+    QVERIFY(!w.main().framePanel().isVisible() && !w.main().scriptPanel().isVisible());
     QCOMPARE(w.main().statusText(0), QString("COM1"));
     QCOMPARE(w.main().lastConfigPath(), w.lastConfigPath());
     QVERIFY(w.sink.messages.empty());
+    w.main().close();
+    QCOMPARE(readBytes(QString::fromStdString(w.lastConfigPath())),
+             std::string(sorvan::catalogue::sampleCatalogueText()));
   }
 
   // Closing writes the catalogue and the port; the next start shows the same.
@@ -77,6 +88,7 @@ class ConfigMenuTest : public QObject {
   void closeWithAnEmptyCatalogue() {
     ProgramWindows w;
     w.main().startUp();
+    w.main().catalogue().setRecords({});
     sorvan::test::MainControls(w.main()).quitAction->trigger();
     QCOMPARE(w.exitCodes, std::vector<int>{1});
     QCOMPARE(readBytes(QString::fromStdString(w.lastConfigPath())),

@@ -56,5 +56,7 @@ void addConvertCommand(tools::ToolCommand& program);
 void addSendCommand(tools::ToolCommand& program);
 void addQueryCommand(tools::ToolCommand& program);
 void addVersionCommand(tools::ToolCommand& program);
+void addCheckCommand(tools::ToolCommand& program);
+void addRunCommand(tools::ToolCommand& program);
 
 }  // namespace sorvan::cli

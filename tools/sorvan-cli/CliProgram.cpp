@@ -15,6 +15,8 @@ std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   addConvertCommand(*program);
   addSendCommand(*program);
   addQueryCommand(*program);
+  addCheckCommand(*program);
+  addRunCommand(*program);
   addVersionCommand(*program);
   program->require_subcommand(0, 1);
   const tools::ToolCommand* declared = program.get();

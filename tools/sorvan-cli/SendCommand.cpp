@@ -13,9 +13,6 @@
 #include "CliHost.h"
 #include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/ConfigStore.h"
-#include "core/catalogue/FrameRecord.h"
-#include "core/frame/FrameEncoder.h"
-#include "core/frame/ValueLists.h"
 #include "core/module/FrameCommand.h"
 #include "core/module/ModuleSession.h"
 #include "core/text/Cp1252.h"
@@ -39,25 +36,6 @@ std::optional<std::string> findRecord(const std::string& path, const std::string
   }
   messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
   return std::nullopt;
-}
-
-// The record read once: its command bytes, and what the frame panel would show for it, which
-// the acknowledgement time limit is computed from: the settle index from the command's settle
-// word, and the length of the BitString its content encodes to (0 when it does not encode).
-module::OutgoingFrame outgoingFrame(const std::string& record) {
-  const catalogue::FrameRecordView view = catalogue::readFrameRecord(record);
-  module::OutgoingFrame outgoing{view.command, 0, 0};
-  if (view.command && view.command->size() >= 4) {
-    const int settleWord = (*view.command)[2] * 256 + (*view.command)[3];
-    outgoing.settleIndex = settleWord > 257 ? (settleWord - 257) / 100 : 0;
-  }
-  if (record.empty() || record.front() != 'T') return outgoing;  // not a frame: nothing to encode
-  const std::string bitItem = frame::itemText(frame::ValueList::Bit, view.settings.bitIndex);
-  if (bitItem.empty()) return outgoing;
-  const frame::EncodeResult encoded =
-      frame::encodeFrame(view.settings.content, bitItem, outgoing.settleIndex);
-  if (encoded.ok) outgoing.bitStringLength = static_cast<int>(encoded.bitString.size());
-  return outgoing;
 }
 
 // The wait between two transmissions; a number of milliseconds too large for the product is
@@ -93,7 +71,7 @@ int runSend(const SendOptions& o) {
     record = findRecord(o.config.value_or(platform::lastConfigurationPath()), *o.name, host);
   }
   if (!record) return 1;
-  return transmit(o, outgoingFrame(*record), host);
+  return transmit(o, module::outgoingFrameOf(*record), host);
 }
 
 }  // namespace sorvan::cli

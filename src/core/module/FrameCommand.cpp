@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/frame/FrameEncoder.h"
+#include "core/frame/ValueLists.h"
+
 namespace sorvan::module {
 
 namespace {
@@ -13,6 +16,22 @@ std::int64_t byteAt(const catalogue::CommandBytes& command, std::size_t index) {
 }
 
 }  // namespace
+
+OutgoingFrame outgoingFrameOf(const std::string& record) {
+  const catalogue::FrameRecordView view = catalogue::readFrameRecord(record);
+  OutgoingFrame outgoing{view.command, 0, 0};
+  if (view.command && view.command->size() >= 4) {
+    const int settleWord = (*view.command)[2] * 256 + (*view.command)[3];
+    outgoing.settleIndex = settleWord > 257 ? (settleWord - 257) / 100 : 0;
+  }
+  if (record.empty() || record.front() != 'T') return outgoing;
+  const std::string bitItem = frame::itemText(frame::ValueList::Bit, view.settings.bitIndex);
+  if (bitItem.empty()) return outgoing;
+  const frame::EncodeResult encoded =
+      frame::encodeFrame(view.settings.content, bitItem, outgoing.settleIndex);
+  if (encoded.ok) outgoing.bitStringLength = static_cast<int>(encoded.bitString.size());
+  return outgoing;
+}
 
 int acknowledgementTimeLimit(const catalogue::CommandBytes& command, int bitStringLength,
                              int settleIndex) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/catalogue/FrameRecord.h"
@@ -18,6 +19,13 @@ struct OutgoingFrame {
   int bitStringLength = 0;
   int settleIndex = 0;
 };
+
+// A record read once on its way to the module: its command bytes, and the timing inputs the
+// frame panel shows for it, computed from the record itself so the time limit fits the frame
+// that is sent whatever the panel shows (a script's Send): the settle index from the
+// command's settle word, and the length of the BitString its content encodes to (0 when it
+// does not encode, or for a record that is no frame).
+OutgoingFrame outgoingFrameOf(const std::string& record);
 
 // Whole seconds the module is given to acknowledge `command`: from the BitString length,
 // command bytes 5 and 6 and the settle index. 1 s for a short frame without settle time.

@@ -62,8 +62,10 @@ void RemoteChannel::takeCommandFromBlock() {
   if (text == "Stop" || pendingCommand_.empty()) pendingCommand_ = std::move(text);
 }
 
+// A transmission's wait and a script's Delayms let events run; only "Stop" may act in them.
 bool RemoteChannel::mayDispatch() const {
-  return pendingCommand_ == "Stop" || (!flags_.sending && !pendingCommand_.empty());
+  if (pendingCommand_ == "Stop") return true;
+  return !flags_.sending && !flags_.delaying && !pendingCommand_.empty();
 }
 
 void RemoteChannel::dispatchPending() {

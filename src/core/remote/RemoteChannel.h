@@ -7,8 +7,8 @@
 // from then on does the 1 ms timer's poll() read commands. Each dispatched command opens a
 // 50 ms burst in which poll() keeps reading without waiting for the timer, so a conversation
 // runs at the controlling program's pace. Long commands (a transmission, a script run) let
-// events run, so poll() runs nested inside them: during a transmission only "Stop" is
-// dispatched and any other command is held until it has ended.
+// events run, so poll() runs nested inside them: during a transmission or a script's Delayms
+// only "Stop" is dispatched and any other command is held until it has ended.
 
 #include <chrono>
 #include <cstdint>

@@ -1,13 +1,15 @@
 #include "core/script/ScriptReport.h"
 
-#include "core/text/Cp1252.h"
+#include "core/text/TerminalText.h"
 
 namespace sorvan::script {
 
 namespace {
 
+// Texts come from scripts and files: a control character in them (an escape sequence in a
+// Print) is written escaped, never sent to the terminal; a line break reads "\n".
 std::string labelled(std::string_view label, std::string_view cp1252) {
-  return std::string(label) + text::cp1252ToUtf8(cp1252);
+  return std::string(label) + text::terminalText(cp1252);
 }
 
 }  // namespace
@@ -17,16 +19,7 @@ std::string resultReportLine(std::int32_t result) {
 }
 
 std::string messageReportLine(std::string_view message) {
-  std::string escaped;
-  escaped.reserve(message.size());
-  for (const char c : message) {
-    if (c == '\n') {
-      escaped += "\\n";
-    } else {
-      escaped += c;
-    }
-  }
-  return labelled("message: ", escaped);
+  return labelled("message: ", message);
 }
 
 std::string instructionReportLine(const CompiledInstruction& instruction) {

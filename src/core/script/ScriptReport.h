@@ -1,7 +1,8 @@
 #pragma once
 // The lines `sorvan-cli check` and `sorvan-cli run` print, in UTF-8 and without their line
 // end: "result: 0", "message: ...", "instruction: 3 4 0 0 1 0", "trace: ...", "var: V0 = 3",
-// "status: End of script". Texts come in as Windows-1252.
+// "status: End of script". Texts come in as Windows-1252; control characters in them go out
+// escaped ("\n", "\t", "\x1B"), so a line is always one line and never drives the terminal.
 
 #include <cstdint>
 #include <span>

@@ -193,9 +193,9 @@ RunFlags& MainWindow::runFlags() const {
 void MainWindow::startUp() {
   const std::string fileSystemPath = lastConfigurationPath_(false);
   lastConfigPath_ = text::utf8ToCp1252(fileSystemPath);
-  // A missing file leaves the catalogue empty and the port at COM1; a "PortCom" that does
-  // not convert throws out of here and ends the program after its message.
-  loadConfiguration(fileSystemPath, lastConfigPath_);
+  // A missing file opens the sample catalogue; a "PortCom" that does not convert throws out
+  // of here and ends the program after its message.
+  if (loadConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
   remoteControl().start();
 }
 

@@ -9,6 +9,7 @@
 //   MainWindowSending.cpp  Send / Execute / Stop, connection and the module session
 //   MainWindowConfig.cpp   configuration files and their menus
 //   MainWindowRemote.cpp   the remote channel's timers and its outcome record
+//   MainWindowScript.cpp   the script check, Execute and the large editor
 
 #include <QMainWindow>
 #include <QString>
@@ -86,10 +87,14 @@ class MainWindow : public QMainWindow {
   void saveLastConfiguration();
   void connectModule();
   void disconnectModule();
-  // Transmits a catalogue record (read here, once) with the frame panel's timing inputs.
+  // Transmits a catalogue record (read here, once); the time limit follows the record.
   int sendFrameRecord(const std::string& record);
   // Checks and runs the script of the script panel; returns when the run has ended.
   void runScript();
+  // A script check under way: Test disabled; then its outcome in status panel 2, Test
+  // enabled again whatever the mode.
+  void showCheckStarted();
+  void showCheckResult(int result);
 
   // ---- Send button caption, kept in step with its menu twin ----
   QString sendCaption() const;
@@ -160,6 +165,7 @@ class MainWindow : public QMainWindow {
   bool linkIsOpen() const;
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  void loadSampleCatalogue();
   bool saveConfiguration(const std::string& fileSystemPath, std::string& error);
 
   CataloguePanel* catalogue_ = nullptr;

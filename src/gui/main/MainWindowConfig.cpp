@@ -3,6 +3,7 @@
 // come from the file system or a dialog are used as they are, so no folder name is mangled.
 
 #include "core/catalogue/ConfigStore.h"
+#include "core/catalogue/SampleCatalogue.h"
 #include "core/text/Cp1252.h"
 #include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
@@ -38,6 +39,18 @@ int MainWindow::loadConfiguration(const std::string& fileSystemPath, const std::
   repaintStatus();
   enterBrowseWithoutSelection();
   return 0;
+}
+
+// A first start (no "LastSorvan.cfg" yet) opens the sample catalogue, so there is something to
+// send and execute at once; closing saves it as "LastSorvan.cfg" like any catalogue.
+void MainWindow::loadSampleCatalogue() {
+  const catalogue::LoadedConfig sample =
+      catalogue::parseConfigFile(catalogue::sampleCatalogueText(), catalogue::kSampleCatalogueName);
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  if (sample.port && hardware != nullptr) hardware->selectPort(*sample.port);
+  catalogue_->setRecords(sample.records);
+  repaintStatus();
+  enterBrowseWithoutSelection();
 }
 
 bool MainWindow::saveConfiguration(const std::string& fileSystemPath, std::string& error) {

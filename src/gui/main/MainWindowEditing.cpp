@@ -1,6 +1,6 @@
 // The catalogue's editing workflow: what selecting an entry shows, the browse and edit modes
 // (their table is core's EditModes), New, Modify, Copy, Save, Cancel and Delete, and the
-// script panel's link to the large editor.
+// script panel's insertion lists.
 
 #include <QStringList>
 #include <optional>
@@ -227,17 +227,6 @@ void MainWindow::cancelScript() {
   hideEditor();
   showScriptEntry();
   applyEditMode(EditMode::Browse);
-}
-
-void MainWindow::checkScript() {
-  // The script check comes with the script compiler; until then Test checks nothing.
-}
-
-void MainWindow::openScriptEditor() {
-  ScriptEditorWindow* editor = scriptEditorWindow();
-  if (!scriptPanel_->isEditing() || editor == nullptr) return;
-  editor->show();
-  editor->setScriptText(scriptPanel_->scriptText());
 }
 
 }  // namespace sorvan::gui

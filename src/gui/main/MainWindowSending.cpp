@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "core/catalogue/CatalogueRecord.h"
-#include "core/catalogue/FrameRecord.h"
 #include "core/host/RunFlags.h"
+#include "core/module/FrameCommand.h"
 #include "core/module/ModuleLink.h"
 #include "core/module/ModuleSession.h"
 #include "gui/AppWindows.h"
 #include "gui/host/GuiHost.h"
 #include "gui/main/CataloguePanel.h"
-#include "gui/main/FramePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/RemoteControl.h"
@@ -21,7 +20,6 @@ namespace sorvan::gui {
 namespace {
 
 const QString kSend = QStringLiteral("Send");
-const QString kExecute = QStringLiteral("Execute");
 const QString kStop = QStringLiteral("Stop");
 
 }  // namespace
@@ -58,27 +56,11 @@ void MainWindow::sendOrStop() {
   setSendCaption(kSend);
 }
 
-void MainWindow::runScriptFromButton() {
-  setSendCaption(kStop);
-  catalogue_->setEditButtonsEnabled(false);
-  runScript();
-  remoteControl().channel().recordResult("Executed");
-  setSendCaption(kExecute);
-  catalogue_->setEditButtonsEnabled(true);
-  setStatusText(1, QString());
-  repaintStatus();
-}
-
+// The time limit comes from the record itself: a script sends frames the panel does not show.
 int MainWindow::sendFrameRecord(const std::string& record) {
   if (hardwareSettingsWindow() == nullptr) return 1;
-  const module::OutgoingFrame frame{catalogue::readFrameRecord(record).command,
-                                    framePanel_->bitStringLength(), framePanel_->settleIndex()};
-  return session().sendFrame(frame);
+  return session().sendFrame(module::outgoingFrameOf(record));
 }
-
-// The script run (check, then the instructions of the script panel's text) comes with the
-// script run window; until then Execute runs nothing.
-void MainWindow::runScript() {}
 
 // ---- The link ----
 

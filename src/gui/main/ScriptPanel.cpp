@@ -94,6 +94,15 @@ void ScriptPanel::setScriptText(const QString& text) {
   scriptEdit_->setPlainText(text);
 }
 
+std::vector<std::string> ScriptPanel::scriptLines() const {
+  return textLines(scriptEdit_->toPlainText());
+}
+
+void ScriptPanel::setTestEnabled(bool enabled) {
+  testScriptButton_->setEnabled(enabled);
+  testScriptButton_->repaint();
+}
+
 bool ScriptPanel::isEditing() const {
   return !scriptEdit_->isReadOnly();
 }

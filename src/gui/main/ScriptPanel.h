@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/EditModes.h"
 
@@ -28,6 +29,10 @@ class ScriptPanel : public QGroupBox {
 
   QString scriptText() const;
   void setScriptText(const QString& text);
+  // The text's lines as the check reads them (Windows-1252).
+  std::vector<std::string> scriptLines() const;
+  // A check disables Test while it runs and enables it when it ends, whatever the mode.
+  void setTestEnabled(bool enabled);
   bool isEditing() const;
   // The Send statements the insertion list offers.
   void setSendStatements(const QStringList& statements);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -28,6 +29,11 @@ ScriptEditorWindow::ScriptEditorWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   sendStatementCombo_->setEditable(false);
   sendStatementCombo_->setToolTip("\"Send (...)\"");
 
+  connect(testScriptButton_, &QPushButton::clicked, this, &ScriptEditorWindow::copyAndCheck);
+  connect(sendStatementCombo_, &QComboBox::activated, this,
+          &ScriptEditorWindow::insertSendStatement);
+  scriptEdit_->installEventFilter(this);
+
   resize(425, 423);
   placeControls();
 }
@@ -47,6 +53,31 @@ void ScriptEditorWindow::setScriptText(const QString& text) {
 void ScriptEditorWindow::setSendStatements(const QStringList& statements) {
   sendStatementCombo_->clear();
   sendStatementCombo_->addItems(statements);
+}
+
+void ScriptEditorWindow::insertSendStatement(int index) {
+  const QString statement =
+      index >= 0 ? sendStatementCombo_->itemText(index) : sendStatementCombo_->currentText();
+  if (!statement.isEmpty()) scriptEdit_->insertPlainText(statement);
+}
+
+void ScriptEditorWindow::copyAndCheck() {
+  emit textCopied(scriptText());
+  emit checkRequested();
+}
+
+// Every key hands the text over before it acts; F9 then checks it. The key goes on in any case.
+bool ScriptEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scriptEdit_ && event->type() == QEvent::KeyPress) {
+    emit textCopied(scriptText());
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) emit checkRequested();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ScriptEditorWindow::hideEvent(QHideEvent* event) {
+  emit textCopied(scriptText());
+  QWidget::hideEvent(event);
 }
 
 void ScriptEditorWindow::resizeEvent(QResizeEvent* event) {

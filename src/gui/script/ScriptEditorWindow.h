@@ -1,7 +1,8 @@
 #pragma once
 // The large script editor: the script text, a Test button and the list that inserts Send
 // statements for the catalogue's frames. The main window's script panel keeps the script;
-// this window only edits a copy of its text.
+// this window edits a copy of its text and hands it back on every key (before the key acts),
+// on Test and when it is hidden, so every check and every save sees what the editor shows.
 
 #include <QWidget>
 
@@ -24,11 +25,24 @@ class ScriptEditorWindow : public QWidget {
   void setScriptText(const QString& text);
   void setSendStatements(const QStringList& statements);
 
+ public slots:
+  // Puts the chosen Send statement in place of the text's selection, or at the caret.
+  void insertSendStatement(int index);
+
+ signals:
+  // The whole text, for the main window's script memo.
+  void textCopied(const QString& text);
+  // Test, or F9 in the text: check the main window's script.
+  void checkRequested();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void placeControls();
+  void copyAndCheck();
 
   QPlainTextEdit* scriptEdit_ = nullptr;
   QPushButton* testScriptButton_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/frame/FrameEncoder.h"
+#include "core/frame/ValueLists.h"
 #include "core/module/FrameCommand.h"
 
 namespace sorvan::module {
@@ -106,6 +108,26 @@ TEST(FrameCommandTest, TimeLimit) {
 TEST(FrameCommandTest, TimeLimitOfAShortCommandCountsMissingBytesAsZero) {
   EXPECT_EQ(acknowledgementTimeLimit({0x0E, 0x02}, 600, 600), 1);
   EXPECT_EQ(acknowledgementTimeLimit({0x0E, 0x02, 0, 0, 0, 7}, 600, 600), 1);
+}
+
+// The time limit's inputs come from the record sent, not from whatever a panel shows.
+TEST(FrameCommandTest, OutgoingFrameTakesItsTimingFromTheRecord) {
+  const std::string settled =
+      "T:Settle and parasites!1!R4(10b) M16(5A5Ah)!2!B0003J0005G000A00040006!3!400!4!"
+      "0E1E28110407040102040745050105AA99669966!5!";
+  const OutgoingFrame frame = outgoingFrameOf(settled);
+  ASSERT_TRUE(frame.command);
+  EXPECT_EQ(frame.command->size(), 20u);
+  EXPECT_EQ(frame.settleIndex, 100);  // 10.0 ms
+  const frame::EncodeResult encoded =
+      frame::encodeFrame("R4(10b) M16(5A5Ah)", frame::itemText(frame::ValueList::Bit, 400), 100);
+  ASSERT_TRUE(encoded.ok);
+  EXPECT_EQ(frame.bitStringLength, static_cast<int>(encoded.bitString.size()));
+
+  const OutgoingFrame script = outgoingFrameOf("S:Loop!1!Send Door!2!");
+  EXPECT_FALSE(script.command);
+  EXPECT_EQ(script.bitStringLength, 0);
+  EXPECT_EQ(script.settleIndex, 0);
 }
 
 }  // namespace

@@ -145,6 +145,24 @@ TEST_F(ChannelTest, DuringATransmissionOnlyStopIsDispatchedAndReplacesAHeldComma
   EXPECT_EQ(block.text(), "re:Stop");
 }
 
+TEST_F(ChannelTest, DuringAScriptDelayOnlyStopIsDispatched) {
+  start();
+  flags.running = true;
+  flags.delaying = true;
+  block.putCommand("Execute>Other");
+  channel.poll();
+  EXPECT_THAT(dispatched, IsEmpty());
+  EXPECT_EQ(channel.pendingCommand(), "Execute>Other");
+  block.putCommand("Stop");
+  channel.poll();
+  EXPECT_THAT(dispatched, ElementsAre("Stop"));
+  // Between two instructions of the run, commands are dispatched again.
+  flags.delaying = false;
+  block.putCommand("Ask");
+  channel.poll();
+  EXPECT_THAT(dispatched, ElementsAre("Stop", "Ask"));
+}
+
 TEST_F(ChannelTest, AHeldCommandIsAnsweredOnceTheTransmissionHasEnded) {
   start();
   flags.sending = true;

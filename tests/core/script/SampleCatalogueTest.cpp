@@ -13,6 +13,7 @@
 #include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/ConfigFile.h"
 #include "core/catalogue/FrameRecord.h"
+#include "core/catalogue/SampleCatalogue.h"
 #include "core/frame/FrameEncoder.h"
 #include "core/frame/ValueLists.h"
 #include "core/script/MessageLog.h"
@@ -103,6 +104,8 @@ TEST(SampleCatalogue, HoldsFreshlyBuiltRecordsAsSavedFromThePanel) {
   }
   EXPECT_EQ(actual, expected) << "run with SORVAN_WRITE_SAMPLE=1 to rewrite " << kSampleFile;
   EXPECT_EQ(catalogue::parseConfigFile(actual, "SampleCatalogue.cfg").records, records);
+  // The program carries the file as it stands.
+  EXPECT_EQ(catalogue::sampleCatalogueText(), actual);
 }
 
 TEST(SampleCatalogue, ScriptPassesTheCheck) {

@@ -24,6 +24,8 @@ TEST(ScriptReport, CheckPrintsResultMessagesAndInstructions) {
 TEST(ScriptReport, RunLinesAreUtf8) {
   EXPECT_EQ(traceReportLine("d\xE9j\xE0 vu"), "trace: d\xC3\xA9j\xC3\xA0 vu");
   EXPECT_EQ(statusReportLine("End of script"), "status: End of script");
+  // What a script prints never drives the terminal, and a line stays one line.
+  EXPECT_EQ(traceReportLine("\x1B[2J\tA\\n\r"), "trace: \\x1B[2J\\tA\\n\\r");
 
   const std::vector<Define> defines = {{"Compteur\xB5", "V0"}};
   ScriptVariables values{};

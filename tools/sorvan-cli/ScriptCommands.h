@@ -1,0 +1,25 @@
+#pragma once
+// The work of "sorvan-cli check" and "sorvan-cli run", apart from reading their command line.
+
+#include "PortOption.h"
+#include "ScriptSource.h"
+
+namespace sorvan::cli {
+
+struct ScriptCheckOptions {
+  ScriptSourceOptions source;
+};
+
+struct ScriptRunOptions {
+  ScriptSourceOptions source;
+  PortOption port;  // none given: a Send fails as a transmission without connection does
+};
+
+// Prints the check's report; exit 0 when the check passed, 1 when it refused the script or the
+// script could not be read.
+int runCheck(const ScriptCheckOptions& options);
+// Prints the run's report; exit 0 when the run got past the check and ended without a failed
+// transmission, else 1.
+int runRun(const ScriptRunOptions& options);
+
+}  // namespace sorvan::cli
