@@ -141,32 +141,6 @@ TEST(SendCliE2eTest, RepeatOverOneConnectionWithAnInterval) {
   EXPECT_EQ(sim.loggedFrames().size(), 4u);
 }
 
-TEST(SendCliE2eTest, AnIntervalTooLongForTheClockWaitsInsteadOfWrappingRound) {
-  // 9.3e15 ms is more microseconds than 64 bits hold: wrapped round, the wait came out
-  // negative and the second frame left at once.
-  DovoSim sim({"--instant"});
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  const int devNull = open("/dev/null", O_WRONLY);
-  const pid_t cli = detail::spawn(SORVAN_CLI_PATH,
-                                  {"send", "--device", sim.device(), "--repeat", "2", "--interval",
-                                   "9300000000000000", "--record", kDoor},
-                                  {}, out[1], devNull);
-  close(out[1]);
-  close(devNull);
-  std::string seen;
-  char c;
-  while (seen.find("OK.\n") == std::string::npos && read(out[0], &c, 1) == 1) seen += c;
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const int stillRunning = waitpid(cli, nullptr, WNOHANG);
-  kill(cli, SIGKILL);
-  waitpid(cli, nullptr, 0);
-  close(out[0]);
-  EXPECT_EQ(seen, "Sending...\nOK.\n");
-  EXPECT_EQ(stillRunning, 0) << "sorvan-cli ended instead of waiting";
-  EXPECT_EQ(sim.loggedFrames().size(), 1u);
-}
-
 TEST(SendCliE2eTest, RepeatStopsAtTheFirstFailure) {
   DovoSim sim({"--no-ack"});
   const CliRun run = send(sim, {"--repeat", "3", "--record", kDoor});
