@@ -22,8 +22,8 @@ int runConvert(const ConvertOptions& options) {
   bool saved = false;
   try {
     // What loads must arrive whole: the output is checked to load again as this catalogue.
-    saved = catalogue::saveConfigFileChecked(files, options.out, loaded->port.value_or(1), loaded->records,
-                                             error);
+    saved = catalogue::saveConfigFileChecked(files, options.out, loaded->port.value_or(1),
+                                             loaded->records, error);
   } catch (const std::bad_alloc&) {
     error = "Not enough memory to write \"" + options.out + "\"";
   }

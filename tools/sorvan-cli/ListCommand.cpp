@@ -1,7 +1,6 @@
 // sorvan-cli list FILE: the port and the entries a load of FILE gives, as the load menu reads it.
 
 #include <cstdio>
-
 #include <string_view>
 
 #include "CatalogueFile.h"
