@@ -77,10 +77,10 @@ void checkLookup(std::string_view bytes) {
 }
 
 void checkCommand(std::string_view record) {
-  const auto command = sorvan::module::commandBytesFromRecord(record);
+  const auto command = readFrameRecord(record).command;
   if (!command) return;
   const std::string digits = frameRecordField(record, 4);
-  require(!command->empty() && command->size() <= sorvan::module::kMaxCommandBytes);
+  require(!command->empty() && command->size() <= kMaxCommandBytes);
   require(command->size() == digits.size() / 2);
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < command->size(); ++i) {
