@@ -20,10 +20,13 @@ struct ListShape {
 
 const ListShape& shape(ValueList list) {
   static const ListShape kShapes[] = {
-      {"cboBit", 3305, 200, 2, true, 7, -1},        {"cboSettle", 601, 0, 1, true, 7, -1},
-      {"cboBounce", 165, 10, 6, true, 5, 0},        {"cboJitter", 100, 0, 10, true, 5, 0},
-      {"cboGBitNumber", 600, 0, 1, false, 5, 0},    {"cboGlitchAvant", 256, 60, 10, true, 5, 0},
-      {"cboGlitchPendant", 256, 10, 6, true, 5, 0},
+      {"the bit duration list", 3305, 200, 2, true, 7, -1},
+      {"the settle time list", 601, 0, 1, true, 7, -1},
+      {"the bounce list", 165, 10, 6, true, 5, 0},
+      {"the jitter list", 100, 0, 10, true, 5, 0},
+      {"the glitch bit list", 600, 0, 1, false, 5, 0},
+      {"the glitch delay list", 256, 60, 10, true, 5, 0},
+      {"the glitch width list", 256, 10, 6, true, 5, 0},
   };
   return kShapes[static_cast<int>(list)];
 }

@@ -23,8 +23,7 @@ inline constexpr ValueList kAllValueLists[] = {
     ValueList::Bit,       ValueList::Settle,      ValueList::Bounce,      ValueList::Jitter,
     ValueList::GlitchBit, ValueList::GlitchAfter, ValueList::GlitchDuring};
 
-// The list's name as refusal messages give it ("No item selected in cboBit"). These texts are
-// what users have always been shown, so they stay as they are.
+// The list's name as refusal messages give it ("No item selected in the bit duration list").
 std::string_view listNameInMessages(ValueList list);
 
 int itemCount(ValueList list);

@@ -102,10 +102,11 @@ TEST(ModuleCommand, SwitchedOnParasiteNeedsASelection) {
   s.bounceIndex = -1;  // unused while bounce is off
   EXPECT_TRUE(commandFor(s).ok);
   s.bounce = true;
-  EXPECT_EQ(commandFor(s).message, "No item selected in cboBounce");
+  EXPECT_EQ(commandFor(s).message, "No item selected in the bounce list");
   FrameSettings noBit = example1();
   noBit.bitIndex = -1;
-  EXPECT_EQ(buildModuleCommand(noBit, 12, "0A20").message, "No item selected in cboBit");
+  EXPECT_EQ(buildModuleCommand(noBit, 12, "0A20").message,
+            "No item selected in the bit duration list");
 }
 
 // Indexes no list holds (a remote command, a caller's slip) are refused, never computed with:
@@ -118,15 +119,15 @@ TEST(ModuleCommand, IndexesOutsideTheirListsAreRefusedWithoutOverflow) {
     const char* message;
   };
   const Case cases[] = {
-      {&FrameSettings::settleIndex, nullptr, 601, "No item selected in cboSettle"},
-      {&FrameSettings::settleIndex, nullptr, INT32_MAX, "No item selected in cboSettle"},
-      {&FrameSettings::bitIndex, nullptr, INT32_MAX, "No item selected in cboBit"},
+      {&FrameSettings::settleIndex, nullptr, 601, "No item selected in the settle time list"},
+      {&FrameSettings::settleIndex, nullptr, INT32_MAX, "No item selected in the settle time list"},
+      {&FrameSettings::bitIndex, nullptr, INT32_MAX, "No item selected in the bit duration list"},
       {&FrameSettings::bounceIndex, &FrameSettings::bounce, INT32_MAX,
-       "No item selected in cboBounce"},
+       "No item selected in the bounce list"},
       {&FrameSettings::glitchDuringIndex, &FrameSettings::glitch, INT32_MAX,
-       "No item selected in cboGlitchPendant"},
+       "No item selected in the glitch width list"},
       {&FrameSettings::jitterIndex, &FrameSettings::jitter, INT32_MIN,
-       "No item selected in cboJitter"},
+       "No item selected in the jitter list"},
   };
   for (const Case& c : cases) {
     FrameSettings s = example1();

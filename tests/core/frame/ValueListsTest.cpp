@@ -15,13 +15,13 @@ TEST(ValueLists, CountsEndsAndInitialSelections) {
     int initial;
   };
   const Case cases[] = {
-      {ValueList::Bit, "cboBit", 3305, "   20.0", "  680.8", -1},
-      {ValueList::Settle, "cboSettle", 601, "    0.0", "   60.0", -1},
-      {ValueList::Bounce, "cboBounce", 165, "  1.0", " 99.4", 0},
-      {ValueList::Jitter, "cboJitter", 100, "  0.0", " 99.0", 0},
-      {ValueList::GlitchBit, "cboGBitNumber", 600, "    0", "  599", 0},
-      {ValueList::GlitchAfter, "cboGlitchAvant", 256, "  6.0", "261.0", 0},
-      {ValueList::GlitchDuring, "cboGlitchPendant", 256, "  1.0", "154.0", 0},
+      {ValueList::Bit, "the bit duration list", 3305, "   20.0", "  680.8", -1},
+      {ValueList::Settle, "the settle time list", 601, "    0.0", "   60.0", -1},
+      {ValueList::Bounce, "the bounce list", 165, "  1.0", " 99.4", 0},
+      {ValueList::Jitter, "the jitter list", 100, "  0.0", " 99.0", 0},
+      {ValueList::GlitchBit, "the glitch bit list", 600, "    0", "  599", 0},
+      {ValueList::GlitchAfter, "the glitch delay list", 256, "  6.0", "261.0", 0},
+      {ValueList::GlitchDuring, "the glitch width list", 256, "  1.0", "154.0", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nameInMessages);

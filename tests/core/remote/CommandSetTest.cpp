@@ -160,7 +160,8 @@ TEST_F(CommandSetTest, ExecuteAnswersFirstThenShowsRunAndRunsTheScriptPanel) {
 // "SendP" sets up the frame panel field by field and stops at the first error: what was set
 // before it keeps its new value, nothing after it is touched, nothing is sent.
 TEST_F(CommandSetTest, SendPStopsAtItsFirstError) {
-  const std::vector<std::string> upToModulation = {"content N8(12h)", "cboBit 160", "cboSettle 0"};
+  const std::vector<std::string> upToModulation = {"content N8(12h)", "the bit duration list 160",
+                                                   "the settle time list 0"};
   auto plus = [&](std::vector<std::string> more) {
     auto all = upToModulation;
     all.insert(all.end(), more.begin(), more.end());
@@ -172,7 +173,9 @@ TEST_F(CommandSetTest, SendPStopsAtItsFirstError) {
       {"SendP>", "(Syntax error)", {}},
       {"SendP>N8(12h),52.00,0.0,ASK", "(52.00 not in list)", {"content N8(12h)"}},
       {"SendP>N8(12h), 52.0,0.0,ASK", "( 52.0 not in list)", {"content N8(12h)"}},
-      {"SendP>N8(12h),52.0,60.1,ASK", "(60.1 not in list)", {"content N8(12h)", "cboBit 160"}},
+      {"SendP>N8(12h),52.0,60.1,ASK",
+       "(60.1 not in list)",
+       {"content N8(12h)", "the bit duration list 160"}},
       {"SendP>N8(12h),52.0,0.0,ask", "(Error Modulation)", upToModulation},
       {"SendP>N8(12h),52.0,0.0,ASK,", "(Error Modulation)", upToModulation},
       {"SendP>N8(12h),52.0,0.0,", "(Error Modulation)", upToModulation},
@@ -191,11 +194,12 @@ TEST_F(CommandSetTest, SendPEncodesBuildsAnswersAndTransmits) {
   const std::string command =
       "SendP>I16(0001h)I24(F11111h)I8(C0h)I8(99h)I8(4Bh)I8(13h)I8(F0h)I8(00h)N2(3h),52.0,0.0,FSK";
   EXPECT_EQ(request(command), "OK");
-  EXPECT_THAT(effects(),
-              ElementsAre("content I16(0001h)I24(F11111h)I8(C0h)I8(99h)I8(4Bh)I8(13h)I8(F0h)"
-                          "I8(00h)N2(3h)",
-                          "cboBit 160", "cboSettle 0", "FSK", "encode", "build", "reply OK",
-                          "timer on", "send " + target.builtRecord, "completion"));
+  EXPECT_THAT(
+      effects(),
+      ElementsAre("content I16(0001h)I24(F11111h)I8(C0h)I8(99h)I8(4Bh)I8(13h)I8(F0h)"
+                  "I8(00h)N2(3h)",
+                  "the bit duration list 160", "the settle time list 0", "FSK", "encode", "build",
+                  "reply OK", "timer on", "send " + target.builtRecord, "completion"));
   EXPECT_EQ(channel.lastResult(), "Sent");
 }
 
@@ -204,9 +208,9 @@ TEST_F(CommandSetTest, SendPEncodesBuildsAnswersAndTransmits) {
 TEST_F(CommandSetTest, SendPTransmitsEvenARefusedRecord) {
   target.builtRecord = "";
   EXPECT_EQ(request("SendP>N8(12h),680.8,60.0,ASK"), "OK");
-  EXPECT_THAT(effects(),
-              ElementsAre("content N8(12h)", "cboBit 3304", "cboSettle 600", "ASK", "encode",
-                          "build", "reply OK", "timer on", "send ", "completion"));
+  EXPECT_THAT(effects(), ElementsAre("content N8(12h)", "the bit duration list 3304",
+                                     "the settle time list 600", "ASK", "encode", "build",
+                                     "reply OK", "timer on", "send ", "completion"));
   EXPECT_EQ(channel.lastResult(), "Sent");
 }
 
