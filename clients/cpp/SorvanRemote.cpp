@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 // Replies that come at once are caught by spinning; longer waits sleep in short steps.
 constexpr auto kSpinTime = std::chrono::milliseconds(2);
 constexpr auto kSleepStep = std::chrono::microseconds(50);
+// After a withdrawal Sorvan may still be copying the old command: the next one waits this long
+// so that the copy does not take half of each.
+constexpr auto kQuietAfterWithdrawal = std::chrono::milliseconds(5);
 
 [[noreturn]] void fail(const std::string& what) {
   throw RemoteError(what + ": " + std::strerror(errno));
@@ -150,11 +153,13 @@ std::optional<std::string> SorvanRemote::request(std::string_view command,
     throw std::invalid_argument("command too long for the block, or with a zero byte");
   }
   if (signalsCompletion(command)) drainCompletions();
+  std::this_thread::sleep_until(withdrawnAt_ + kQuietAfterWithdrawal);
   writeCommand(command);
   if (waitForFlagZero(Clock::now() + timeout)) return readReply();
   // Withdraw the command, unless the reply came at this very moment.
   unsigned char waiting = 1;
   if (at(view_, 0).compare_exchange_strong(waiting, 0, std::memory_order_acq_rel)) {
+    withdrawnAt_ = Clock::now();
     return std::nullopt;
   }
   return readReply();

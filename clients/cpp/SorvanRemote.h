@@ -107,6 +107,7 @@ class SorvanRemote {
   std::size_t size_ = 0;
   sem_t* event_ = nullptr;
   bool created_ = false;
+  std::chrono::steady_clock::time_point withdrawnAt_{};
 };
 
 }  // namespace sorvan::client

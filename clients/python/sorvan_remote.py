@@ -59,6 +59,7 @@ _SHM_FOLDER = "/dev/shm"  # where Linux keeps POSIX shared memory and named sema
 _LONG_WORDS = ("SendF", "SendP", "Execute")  # the commands that signal completion
 _SPIN_TIME = 0.002  # replies that come at once are caught by yielding; then short sleeps
 _SLEEP_STEP = 0.0001
+_QUIET_AFTER_WITHDRAWAL = 0.005  # Sorvan may still be copying a withdrawn command
 
 
 class RemoteError(Exception):
@@ -137,6 +138,7 @@ class SorvanRemote:
         self.block_name = "/" + program_base_name + "SM"
         self.event_name = "/" + event_name
         self.created_block = False
+        self._withdrawn_at = float("-inf")
         self._fd = self._open_block()
         try:
             self._map = mmap.mmap(self._fd, os.fstat(self._fd).st_size)
@@ -177,6 +179,9 @@ class SorvanRemote:
             raise ValueError("command too long for the block, or with a zero byte")
         if _word(text) in (w.encode() for w in _LONG_WORDS):
             self.drain_completions()
+        quiet = self._withdrawn_at + _QUIET_AFTER_WITHDRAWAL - time.monotonic()
+        if quiet > 0:
+            time.sleep(quiet)
         self._map[1:len(text) + 2] = text + b"\0"
         self._map[0] = 1  # after the text: Sorvan reads it only once it sees the flag
         reply = self._wait_for_reply(text, timeout)
@@ -268,6 +273,7 @@ class SorvanRemote:
 
     def _withdraw(self, text):
         self._map[0] = 0
+        self._withdrawn_at = time.monotonic()
         # Sorvan may have answered at this very moment: its reply then replaced the command.
         reply = self._reply()
         return None if reply == text else reply

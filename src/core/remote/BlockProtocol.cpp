@@ -33,6 +33,11 @@ std::optional<std::string> readCommand(std::span<unsigned char> block) {
     if (c == 0) break;
     text.push_back(static_cast<char>(c));
   }
+  // A controlling program that gives up on a command takes the flag back and may write its
+  // next command over the text while it is being copied: such a mix of two commands is
+  // dropped, and the next read sees the new command whole.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  if (loadFlag(block[0]) != kCommandWaiting) return std::nullopt;
   return text;
 }
 
