@@ -1,14 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "core/catalogue/ConfigFile.h"
+#include "core/catalogue/SampleCatalogue.h"
 #include "core/help/BuiltInHelp.h"
 #include "core/help/HelpDocument.h"
+#include "core/script/Compiler.h"
+#include "core/script/MessageLog.h"
+#include "core/script/ScriptCheck.h"
 
 namespace sorvan::help {
 namespace {
@@ -130,124 +133,18 @@ std::vector<std::string> sampleScript(const HelpDocument& doc) {
   return lines;
 }
 
-// The script language's rules as far as the sample needs them (words, defines, labels, the
-// statement forms, variables and decimal constants in their intervals, known frames), so
-// that a slip in the sample shows here.
-class ScriptRules {
- public:
-  explicit ScriptRules(std::set<std::string> frames) : frames_(std::move(frames)) {}
-
-  // Empty when the script is sound, else the first fault.
-  std::string check(const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string fault = checkLine(words(lines[i]));
-      if (!fault.empty()) return "line " + std::to_string(i + 1) + ": " + fault;
-    }
-    for (const std::string& label : jumps_) {
-      if (!labels_.contains(label)) return "no label " + label;
-    }
-    return {};
-  }
-
- private:
-  static std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::string word;
-    bool inString = false;
-    for (char c : line + " ") {
-      const auto b = static_cast<unsigned char>(c);
-      if (inString) {
-        word += c;
-        if (c == '"') out.push_back(word), word.clear(), inString = false;
-      } else if (c == '"') {
-        word = "\"", inString = true;
-      } else if (b <= 32 || b >= 128 || c == '(' || c == ')' || c == ',' || c == ';') {
-        if (!word.empty()) out.push_back(word), word.clear();
-        if (c == ';') break;
-      } else {
-        word += c;
-      }
-    }
-    return out;
-  }
-
-  std::string checkLine(std::vector<std::string> w) {
-    if (w.empty()) return {};
-    if (w[0] == "#define") {
-      if (w.size() != 3) return "#define needs three words";
-      defines_[w[1]] = w[2];
-      return {};
-    }
-    if (w[0].ends_with(':')) {
-      labels_.insert(w[0].substr(0, w[0].size() - 1));
-      return {};
-    }
-    std::string pattern;
-    std::vector<long> constants;
-    for (std::string word : w) {
-      if (defines_.contains(word)) word = defines_[word];
-      std::string part = word;
-      if (word.size() > 1 && word[0] == 'V' && isNumber(word.substr(1))) {
-        if (std::stol(word.substr(1)) > 255) return "variable " + word;
-        part = "&V";
-      } else if (word.ends_with(':')) {
-        jumps_.push_back(word.substr(0, word.size() - 1)), part = "&L";
-      } else if (word[0] == '"') {
-        strings_.push_back(word.substr(1, word.size() - 2)), part = "&S";
-      } else if (word != "-" && isNumber(word)) {
-        constants.push_back(std::stol(word)), part = "&C";
-      }
-      pattern += (pattern.empty() ? "" : " ") + part;
-    }
-    if (!kPatterns.contains(pattern)) return "no statement is " + pattern;
-    for (long c : constants) {
-      if (c < -10000000 || c > 10000000) return "constant out of range";
-    }
-    if (pattern == "Send &S" && !frames_.contains(strings_.back()))
-      return "no frame " + strings_.back();
-    return {};
-  }
-
-  static bool isNumber(const std::string& s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c == '-' || std::isdigit(c); }) &&
-           s.find('-', 1) == std::string::npos;
-  }
-
-  inline static const std::set<std::string> kPatterns = {"Delayms &C",
-                                                         "Send &S",
-                                                         "&V = &C",
-                                                         "&V = &V + &C",
-                                                         "&V = &V - &C",
-                                                         "If &V = &C Goto &L",
-                                                         "If &V <> &C Goto &L",
-                                                         "If &V > &C Goto &L",
-                                                         "If &V < &C Goto &L",
-                                                         "If &V >= &C Goto &L",
-                                                         "If &V <= &C Goto &L",
-                                                         "Print &S",
-                                                         "Goto &L"};
-
-  std::set<std::string> frames_;
-  std::map<std::string, std::string> defines_;
-  std::set<std::string> labels_;
-  std::vector<std::string> jumps_;
-  std::vector<std::string> strings_;
-};
-
 // The sample names the frames of the catalogue a first start opens; when those names change,
 // change the sample with them.
-TEST(BuiltInHelp, SampleScriptFollowsTheScriptLanguage) {
+TEST(BuiltInHelp, SampleScriptPassesTheCheckAgainstTheFirstStartCatalogue) {
   const std::vector<std::string> script = sampleScript(builtIn());
   ASSERT_GE(script.size(), 10u);
   EXPECT_EQ(script.front(), "; Two frames in turn, ten times");
-  ScriptRules rules({"Frame NRZ", "Frame Manchester"});
-  EXPECT_EQ(rules.check(script), "");
-
-  // The rules themselves catch faults.
-  EXPECT_NE(ScriptRules({}).check({"V1=5"}), "");
-  EXPECT_NE(ScriptRules({}).check({"Send(\"Frame NRZ\")"}), "");
-  EXPECT_NE(ScriptRules({}).check({"Goto Nowhere:"}), "");
+  const std::vector<std::string> records =
+      catalogue::parseConfigFile(catalogue::sampleCatalogueText(), "sample").records;
+  script::Compiler compiler;
+  script::MessageLog log;
+  EXPECT_EQ(script::checkScript(compiler, script, records, log), 0);
+  EXPECT_THAT(log.messages(), testing::IsEmpty());
 }
 
 }  // namespace
