@@ -59,7 +59,7 @@ class MainWindowTest : public QObject {
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     qputenv("SORVAN_PORTS", "COM1=/nonexistent/sorvan-test-port");
     windows_ = std::make_unique<ProgramWindows>();
-    tmrRemoteActiveAtStart_ = sorvan::test::MainControls(main()).remoteHideTimer->isActive();
+    hideTimerActiveAtStart_ = sorvan::test::MainControls(main()).remoteHideTimer->isActive();
   }
   void cleanupTestCase() { windows_.reset(); }
   void init() { windows_->sink.messages.clear(); }
@@ -231,7 +231,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(sorvan::test::MainControls(main()).remotePollTimer->interval(), 1);
     QVERIFY(!sorvan::test::MainControls(main()).remotePollTimer->isActive());
     QCOMPARE(sorvan::test::MainControls(main()).remoteHideTimer->interval(), 500);
-    QVERIFY(tmrRemoteActiveAtStart_);
+    QVERIFY(hideTimerActiveAtStart_);
   }
 
   // The list grows with the window; the panels stay at the bottom; the width never changes.
@@ -379,7 +379,7 @@ class MainWindowTest : public QObject {
  private:
   sorvan::gui::MainWindow& main() { return windows_->main(); }
   std::unique_ptr<ProgramWindows> windows_;
-  bool tmrRemoteActiveAtStart_ = false;
+  bool hideTimerActiveAtStart_ = false;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -213,8 +213,6 @@ TEST_F(RemoteControlTest, ACommandWaitsDuringATransmissionAndStopReplacesIt) {
 }
 
 // While a script waits between its statements any command is served; "Stop" ends the run.
-// Enable once the script run window runs scripts (MainWindow::runScript): until then "Execute"
-// runs nothing and ends at once.
 TEST_F(RemoteControlTest, StopEndsARunStartedByExecute) {
   startSorvan();
   const std::string forever =
