@@ -3,6 +3,20 @@
 #include "CliCommands.h"
 
 namespace sorvan::cli {
+namespace {
+
+// "give a command: encode, list, ... or version", from the declarations.
+std::string commandList(const tools::ToolCommand& program) {
+  const auto commands = program.get_subcommands([](const CLI::App*) { return true; });
+  std::string text = "give a command: ";
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (i > 0) text += i + 1 == commands.size() ? " or " : ", ";
+    text += commands[i]->get_name();
+  }
+  return text;
+}
+
+}  // namespace
 
 std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   auto program = std::make_unique<tools::ToolCommand>(
@@ -22,9 +36,7 @@ std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   const tools::ToolCommand* declared = program.get();
   program->onParsed(
       [declared] {
-        if (declared->get_subcommands().empty()) {
-          throw tools::UsageError("give a command: encode, list, convert, send or query");
-        }
+        if (declared->get_subcommands().empty()) throw tools::UsageError(commandList(*declared));
       },
       {});
   return program;
