@@ -8,6 +8,7 @@
 
 #include "ModuleE2eSupport.h"
 #include "ToolProcess.h"
+#include "core/about/VersionText.h"
 #include "core/catalogue/ConfigFile.h"
 
 namespace sorvan::e2e {
@@ -102,16 +103,16 @@ TEST(ToolHelpE2eTest, TheExamplesOfTheCommandsWork) {
 }
 
 TEST(ToolHelpE2eTest, VersionIsTheProjectVersionAndTheBuildNumber) {
-  const std::regex version(
-      std::regex_replace(std::string(SORVAN_PROJECT_VERSION), std::regex("\\."), "\\.") +
-      "\\.[0-9]+\n");
-  const ProcessRun cli = runProgram(kCli, {"--version"});
-  const ProcessRun sim = runProgram(kSim, {"--version"});
-  EXPECT_TRUE(std::regex_match(cli.out, version)) << cli.out;
-  EXPECT_EQ(cli.exitCode, 0);
-  EXPECT_EQ(cli.err, "");
-  EXPECT_EQ(sim.out, cli.out);
-  EXPECT_EQ(sim.exitCode, 0);
+  // The version window's two lines: "1.5.0.<commits>" through the text rule, and the comment.
+  const std::string shown = about::buildText(std::string(SORVAN_PROJECT_VERSION) + ".");
+  const std::regex version("Version : " + std::regex_replace(shown, std::regex("\\."), "\\.") +
+                           "[0-9]{1,3}\nComment : .*\n");
+  for (const std::string& tool : {kCli, kSim, std::string(SORVANCTL_PATH)}) {
+    const ProcessRun run = runProgram(tool, {"--version"});
+    EXPECT_TRUE(std::regex_match(run.out, version)) << tool << ": " << run.out;
+    EXPECT_EQ(run.exitCode, 0) << tool;
+    EXPECT_EQ(run.err, "") << tool;
+  }
 }
 
 TEST(ToolHelpE2eTest, ReadmeCommandListIsTheHelpText) {

@@ -42,7 +42,9 @@ TEST(VersionCli, ToolsPrintTheirFilesTexts) {
   const std::string expected = sorvan::text::cp1252ToUtf8(
       sorvan::about::versionReport(sorvan::platform::readVersionTexts(SORVAN_CLI_PATH)));
   ASSERT_NE(expected.find("Build "), std::string::npos);
-  for (const std::string& command : {cli + " version", cli + " version " + quoted(DOVO_SIM_PATH)}) {
+  for (const std::string& command :
+       {cli + " version", cli + " --version", quoted(DOVO_SIM_PATH) + " --version",
+        quoted(SORVANCTL_PATH) + " --version", cli + " version " + quoted(DOVO_SIM_PATH)}) {
     const ToolRun r = run(command);
     EXPECT_EQ(r.exitCode, 0) << command;
     EXPECT_EQ(r.out, expected) << command;

@@ -34,7 +34,9 @@ std::string ToolCommand::commandPath() const {
 }
 
 void ToolCommand::addVersionFlag() {
-  set_version_flag("--version", versionText(), "print the version and exit");
+  // Read from the program file only when asked for.
+  set_version_flag("--version", std::function<std::string()>(&versionText),
+                   "print the version and exit");
 }
 
 void ToolCommand::onParsed(std::function<void()> check, std::function<int()> work) {

@@ -1,11 +1,14 @@
 #include "common/VersionText.h"
 
-#include "BuildVersion.h"
+#include "core/text/Cp1252.h"
+#include "platform/VersionFile.h"
 
 namespace sorvan::tools {
 
 std::string versionText() {
-  return SORVAN_BUILD_VERSION;
+  std::string report = text::cp1252ToUtf8(platform::programVersionText());
+  if (report.ends_with('\n')) report.pop_back();
+  return report;
 }
 
 }  // namespace sorvan::tools

@@ -1,8 +1,11 @@
 #include "CtlOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <iostream>
+#include <string>
 
+#include "common/VersionText.h"
 #include "core/remote/ChannelNames.h"
 
 namespace sorvan::ctl {
@@ -86,7 +89,7 @@ void addOptions(CLI::App& app, CtlOptions& options) {
       ->type_name("NAME");
   app.add_option("COMMAND", options.commands, "Commands sent in turn, each reply on a line")
       ->required();
-  app.set_version_flag("--version", std::string("sorvanctl ") + SORVAN_VERSION);
+  app.set_version_flag("--version", std::function<std::string()>(&tools::versionText));
   app.footer(kExample);
 }
 

@@ -245,7 +245,7 @@ void MainWindow::showTraces() {
 }
 
 void MainWindow::showSchematic() {
-  if (schematicWindow() != nullptr) schematicWindow()->show();
+  if (schematicWindow() != nullptr) schematicWindow()->bringBack();
 }
 
 void MainWindow::showAbout() {
