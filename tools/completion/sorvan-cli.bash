@@ -8,6 +8,9 @@
 # program is completed as soon as it is built. Frame names come from "sorvan-cli list
 # --frame-names FILE". Both are matched and quoted here, never evaluated.
 
+# A typed "~/" is matched as text and expanded by hand, since words on the line are not expanded.
+# shellcheck disable=SC2088
+
 # Values whose option or argument names a file: left to bash's file name completion.
 _sorvan_cli_file_values=" FILE PATH SCRIPT IN OUT DIR "
 
