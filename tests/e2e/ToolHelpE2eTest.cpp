@@ -9,6 +9,7 @@
 #include "ModuleE2eSupport.h"
 #include "ToolProcess.h"
 #include "core/about/VersionText.h"
+#include "core/catalogue/CatalogueRecord.h"
 #include "core/catalogue/ConfigFile.h"
 
 namespace sorvan::e2e {
@@ -21,6 +22,8 @@ const std::string kCli = SORVAN_CLI_PATH;
 const std::string kSim = DOVO_SIM_PATH;
 const std::string kDoor =
     "T:Door!1!N12(A2h)!2!b0000j0000g000000000000!3!0!4!0E02010101030100000001000003020A20!5!";
+
+const std::vector<std::string> kLoop = {"Send(\"Door\")", "Print(\"sent\")"};
 
 struct Command {
   std::string tool;
@@ -35,6 +38,9 @@ const std::vector<Command> kCommands = {
     {kCli, {"convert"}, "sorvan-cli convert"},
     {kCli, {"send"}, "sorvan-cli send"},
     {kCli, {"query"}, "sorvan-cli query"},
+    {kCli, {"check"}, "sorvan-cli check"},
+    {kCli, {"run"}, "sorvan-cli run"},
+    {kCli, {"version"}, "sorvan-cli version"},
     {kSim, {}, "dovo-sim"},
 };
 
@@ -76,19 +82,24 @@ TEST(ToolHelpE2eTest, HelpComesFirstWhateverElseIsOnTheLine) {
   }
 }
 
-// Every example of sorvan-cli's help, run by a shell in a folder holding the files it names,
+// The examples of sorvan-cli's commands, run by a shell in a folder holding the files they name,
 // with a simulated module as COM1.
 TEST(ToolHelpE2eTest, TheExamplesOfTheCommandsWork) {
   const std::string folder = scratchPath("examples");
   std::filesystem::create_directory(folder);
+  // convert's example writes bench.cfg anew from old-list.ini: both hold the frame and script.
+  const std::vector<std::string> records{kDoor, catalogue::buildScriptRecord("Loop", kLoop)};
   std::ofstream(folder + "/bench.cfg", std::ios::binary)
-      << catalogue::buildConfigFile("", 1, std::vector<std::string>{kDoor});
-  std::ofstream(folder + "/old-list.ini", std::ios::binary) << kDoor << "\r\n";
+      << catalogue::buildConfigFile("", 1, records);
+  std::ofstream(folder + "/old-list.ini", std::ios::binary) << records[0] << "\r\n"
+                                                            << records[1] << "\r\n";
+  std::ofstream(folder + "/loop.txt", std::ios::binary) << kLoop[0] << "\r\n" << kLoop[1] << "\r\n";
   DovoSim sim({"--instant"});
   const std::string tools = std::filesystem::path(kCli).parent_path().string();
   const ProcessSetting setting{
       {{"PATH", tools + ":/usr/bin:/bin"}, {"SORVAN_PORTS", "COM1=" + sim.device()}}, folder};
-  for (const char* command : {"encode", "list", "convert", "send", "query"}) {
+  // version's example names the program, which the tools' build does not hold.
+  for (const char* command : {"encode", "list", "convert", "send", "query", "check", "run"}) {
     const std::string example = exampleOf(runProgram(kCli, {command, "--help"}).out);
     ProcessRun run = runProgram("/bin/sh", {"-c", example}, setting);
     // A loaded machine can hold a process past the module's answer time now and then.

@@ -80,21 +80,25 @@ std::string commandRows(const CLI::App& app) {
 }
 
 std::string optionSections(const CLI::App& app) {
-  std::vector<const CLI::Option*> arguments, options, last;
-  for (const CLI::Option* option : app.get_options()) {
-    if (option->get_positional()) {
-      arguments.push_back(option);
-    } else if (option == app.get_help_ptr() || option == app.get_version_ptr()) {
-      last.push_back(option);  // the program's own flags close the list
-    } else {
-      options.push_back(option);
-    }
+  std::vector<const CLI::Option*> arguments, options;
+  for (const CLI::Option* option : shownOptions(app)) {
+    (option->get_positional() ? arguments : options).push_back(option);
   }
-  options.insert(options.end(), last.begin(), last.end());
   return optionRows("Arguments", arguments) + optionRows("Options", options);
 }
 
 }  // namespace
+
+std::vector<const CLI::Option*> shownOptions(const CLI::App& app) {
+  std::vector<const CLI::Option*> shown, last;
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_group().empty()) continue;
+    const bool programFlag = option == app.get_help_ptr() || option == app.get_version_ptr();
+    (programFlag ? last : shown).push_back(option);  // the program's own flags close the list
+  }
+  shown.insert(shown.end(), last.begin(), last.end());
+  return shown;
+}
 
 std::string usageLines(const std::string& synopsis) {
   std::string out;

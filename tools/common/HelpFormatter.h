@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 namespace sorvan::tools {
 
@@ -12,6 +13,10 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_help(const CLI::App* app, std::string name,
                         CLI::AppFormatMode mode) const override;
 };
+
+// The options and arguments of `app` in the order its help lists them: as declared, with the
+// program's own --help and --version last; hidden ones (of no group) left out.
+std::vector<const CLI::Option*> shownOptions(const CLI::App& app);
 
 // "usage: " before the first synopsis line, the others aligned under it.
 std::string usageLines(const std::string& synopsis);

@@ -1,7 +1,5 @@
 #include "common/JsonLine.h"
 
-#include <cstdio>
-
 #include "core/text/Cp1252.h"
 
 namespace sorvan::tools {
@@ -10,11 +8,11 @@ JsonObject cp1252String(std::string_view cp1252) {
   return text::cp1252ToUtf8(cp1252);
 }
 
-void printJsonLine(const JsonObject& value) {
+void printJsonLine(const JsonObject& value, std::FILE* out) {
   // Every string went through cp1252ToUtf8; replacing stays a guard against any that did not.
   const std::string line = value.dump(-1, ' ', false, JsonObject::error_handler_t::replace);
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  std::fprintf(out, "%s\n", line.c_str());
+  std::fflush(out);
 }
 
 }  // namespace sorvan::tools

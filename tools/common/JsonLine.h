@@ -1,6 +1,7 @@
 #pragma once
 // JSON output of the tools: one value per line of stdout, always valid UTF-8.
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -14,6 +15,6 @@ using JsonObject = nlohmann::ordered_json;
 JsonObject cp1252String(std::string_view cp1252);
 
 // Prints `value` on one line and flushes, so a reader sees each line as it happens.
-void printJsonLine(const JsonObject& value);
+void printJsonLine(const JsonObject& value, std::FILE* out = stdout);
 
 }  // namespace sorvan::tools

@@ -1,5 +1,6 @@
 #include "common/ToolCommand.h"
 
+#include "common/CompletionWords.h"
 #include "common/HelpFormatter.h"
 #include "common/VersionText.h"
 
@@ -14,6 +15,8 @@ ToolCommand::ToolCommand(std::string name, std::string description, std::string 
   // A value given twice counts once, the later one, as a shell user overriding an alias does.
   option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   formatter(std::make_shared<HelpFormatter>());
+  // For the completion script, not for users: no group keeps it out of the help.
+  add_flag_callback(kCompletionWordsFlag, [this] { throw CompletionWordsCall(*this); })->group("");
 }
 
 ToolCommand& ToolCommand::addCommand(CLI::App& parent, std::string name, std::string description,

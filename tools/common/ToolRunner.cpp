@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "common/CompletionWords.h"
 #include "common/HelpFormatter.h"
 
 namespace sorvan::tools {
@@ -66,6 +67,9 @@ int runTool(ToolCommand& program, int argc, char** argv) {
     program.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return printHelp(program);
+  } catch (const CompletionWordsCall& call) {
+    std::fputs(completionWords(call.command()).c_str(), stdout);
+    return 0;
   } catch (const CLI::CallForVersion& version) {
     std::printf("%s\n", version.what());
     return 0;

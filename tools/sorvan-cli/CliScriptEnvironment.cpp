@@ -1,5 +1,6 @@
 #include "CliScriptEnvironment.h"
 
+#include "ScriptJson.h"
 #include "core/module/FrameCommand.h"
 #include "core/script/DeadlineWait.h"
 #include "core/script/ScriptReport.h"
@@ -9,8 +10,13 @@ namespace sorvan::cli {
 
 CliScriptEnvironment::CliScriptEnvironment(const std::vector<std::string>& records,
                                            ScriptRunHost& host, module::ModuleSession& session,
-                                           RunFlags& flags, std::FILE* out)
-    : records_(records), host_(host), session_(session), flags_(flags), out_(out) {}
+                                           RunFlags& flags, std::FILE* out, bool jsonTraces)
+    : records_(records),
+      host_(host),
+      session_(session),
+      flags_(flags),
+      out_(out),
+      jsonTraces_(jsonTraces) {}
 
 MessageSink& CliScriptEnvironment::messages() {
   if (checked_) return host_;
@@ -46,6 +52,10 @@ void CliScriptEnvironment::processEvents() {
 }
 
 void CliScriptEnvironment::traceAdded(const std::string& text) {
+  if (jsonTraces_) {
+    tools::printJsonLine(traceJson(text), out_);
+    return;
+  }
   const std::string line = script::traceReportLine(text);
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);

@@ -1,8 +1,9 @@
 #pragma once
 // A script run in sorvan-cli: the check's messages are kept for the report, later messages go
-// to stderr; each Print becomes a "trace:" line as it happens; frames go to the module through
-// the module session (without a port, a Send fails as a transmission without connection
-// does); Delayms waits precisely, and SIGINT stops the run as the Stop button does.
+// to stderr; each Print becomes a "trace:" line (with JSON, a {"trace": ...} line) as it happens;
+// frames go to the module through the module session (without a port, a Send fails as a
+// transmission without connection does); Delayms waits precisely, and SIGINT stops the run as the
+// Stop button does.
 
 #include <cstdio>
 #include <optional>
@@ -20,7 +21,8 @@ namespace sorvan::cli {
 class CliScriptEnvironment : public script::ScriptEnvironment {
  public:
   CliScriptEnvironment(const std::vector<std::string>& records, ScriptRunHost& host,
-                       module::ModuleSession& session, RunFlags& flags, std::FILE* out);
+                       module::ModuleSession& session, RunFlags& flags, std::FILE* out,
+                       bool jsonTraces = false);
 
   // The check's messages, in order, when the check refused the script.
   const std::vector<std::string>& checkMessages() const { return checkLog_.messages(); }
@@ -45,6 +47,7 @@ class CliScriptEnvironment : public script::ScriptEnvironment {
   module::ModuleSession& session_;
   RunFlags& flags_;
   std::FILE* out_;
+  bool jsonTraces_;
   script::MessageLog checkLog_;
   bool checked_ = false;
   std::optional<script::VariableList> variableList_;

@@ -50,11 +50,13 @@ void addCheckCommand(tools::ToolCommand& program) {
       program, "check",
       "Checks a script as the Test button does and prints its result, its messages and, when "
       "it passes, the compiled instructions.",
-      "sorvan-cli check [--config FILE] (--file SCRIPT | --script NAME)",
+      "sorvan-cli check [--config FILE] (--file SCRIPT | --script NAME) [--json]",
       "sorvan-cli check --config bench.cfg --file loop.txt");
   auto line = std::make_shared<SourceLine>();
   auto options = std::make_shared<ScriptCheckOptions>();
   declareSource(command, *line);
+  command.add_flag("--json", options->json,
+                   "print one JSON object: the result, the messages and the instructions");
   command.onParsed([line, options] { options->source = settle(*line); },
                    [options] { return runCheck(*options); });
 }
@@ -64,12 +66,16 @@ void addRunCommand(tools::ToolCommand& program) {
       program, "run",
       "Checks and runs a script as the Execute button does, sending its frames to the module, "
       "and prints its traces, the variables and the final status.",
-      "sorvan-cli run [--config FILE] [--port N | --device PATH] (--file SCRIPT | --script NAME)",
+      "sorvan-cli run [--config FILE] [--port N | --device PATH] (--file SCRIPT | --script NAME)\n"
+      "               [--json]",
       "sorvan-cli run --port 1 --config bench.cfg --script Loop");
   auto line = std::make_shared<SourceLine>();
   auto options = std::make_shared<ScriptRunOptions>();
   declareSource(command, *line);
   addPortOptions(command, options->port);
+  command.add_flag("--json", options->json,
+                   "print one JSON object per line: each trace as it happens, then the "
+                   "variables and the final status (or the check's messages)");
   command.onParsed(
       [line, options] {
         options->source = settle(*line);

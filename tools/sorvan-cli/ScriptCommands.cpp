@@ -1,6 +1,6 @@
 // sorvan-cli check and run: a script checked as Test checks it, or checked and run as Execute
 // runs it, with a report on stdout in UTF-8 lines ("result:", "message:", "instruction:",
-// "trace:", "var:", "status:").
+// "trace:", "var:", "status:"), or with --json the same fields as JSON objects.
 
 #include "ScriptCommands.h"
 
@@ -11,6 +11,7 @@
 
 #include "CliCommands.h"
 #include "CliScriptEnvironment.h"
+#include "ScriptJson.h"
 #include "ScriptRunHost.h"
 #include "ScriptSource.h"
 #include "core/module/ModuleLink.h"
@@ -33,6 +34,28 @@ void printLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) printLine(line);
 }
 
+// What follows the traces: the check's messages when it refused the script, else the
+// variables and the final status.
+void printRunEnd(const script::RunOutcome& outcome, const CliScriptEnvironment& environment,
+                 const script::ScriptVariables& values, bool json) {
+  if (json) {
+    tools::printJsonLine(outcome.ran() ? finishedRunJson(environment.variableList(), values,
+                                                         script::kScriptEndStatus)
+                                       : refusedRunJson(environment.checkMessages()));
+    return;
+  }
+  if (!outcome.ran()) {
+    for (const std::string& message : environment.checkMessages()) {
+      printLine(script::messageReportLine(message));
+    }
+    return;
+  }
+  if (environment.variableList()) {
+    printLines(script::variableReport(*environment.variableList(), values));
+  }
+  printLine(script::statusReportLine(script::kScriptEndStatus));
+}
+
 }  // namespace
 
 int runCheck(const ScriptCheckOptions& options) {
@@ -43,7 +66,12 @@ int runCheck(const ScriptCheckOptions& options) {
   auto runner = std::make_unique<script::ScriptRunner>(flags);
   script::MessageLog log;
   const std::int32_t result = runner->check(source->lines, source->records, log);
-  printLines(script::checkReport(result, log.messages(), runner->compiler().instructions()));
+  const auto& instructions = runner->compiler().instructions();
+  if (options.json) {
+    tools::printJsonLine(checkJson(result, log.messages(), instructions));
+  } else {
+    printLines(script::checkReport(result, log.messages(), instructions));
+  }
   return result == 0 ? 0 : 1;
 }
 
@@ -56,19 +84,10 @@ int runRun(const ScriptRunOptions& options) {
   module::ModuleLink link(*line, host);
   module::ModuleSession session(link, host, flags, [&options] { return options.port.number(); });
   auto runner = std::make_unique<script::ScriptRunner>(flags);
-  CliScriptEnvironment environment(source->records, host, session, flags, stdout);
+  CliScriptEnvironment environment(source->records, host, session, flags, stdout, options.json);
   const script::RunOutcome outcome = runner->run(source->lines, source->records, environment);
   if (link.linkOpen()) session.disconnect();
-  if (!outcome.ran()) {
-    for (const std::string& message : environment.checkMessages()) {
-      printLine(script::messageReportLine(message));
-    }
-    return 1;
-  }
-  if (environment.variableList()) {
-    printLines(script::variableReport(*environment.variableList(), runner->variables()));
-  }
-  printLine(script::statusReportLine(script::kScriptEndStatus));
+  printRunEnd(outcome, environment, runner->variables(), options.json);
   return outcome.succeeded() ? 0 : 1;
 }
 

@@ -8,11 +8,13 @@ namespace sorvan::cli {
 
 struct ScriptCheckOptions {
   ScriptSourceOptions source;
+  bool json = false;  // the report as one JSON object
 };
 
 struct ScriptRunOptions {
   ScriptSourceOptions source;
-  PortOption port;  // none given: a Send fails as a transmission without connection does
+  PortOption port;    // none given: a Send fails as a transmission without connection does
+  bool json = false;  // each trace, then the end of the report, as a JSON object per line
 };
 
 // Prints the check's report; exit 0 when the check passed, 1 when it refused the script or the

@@ -11,6 +11,7 @@ VariableList::VariableList(std::span<const Define> defines) {
     prefix = variable;
     for (const Define& define : defines) {
       if (define.value == variable) {
+        names_[static_cast<std::size_t>(i)] = define.name;
         prefix += " (" + define.name + ")";
         break;
       }
@@ -21,6 +22,10 @@ VariableList::VariableList(std::span<const Define> defines) {
 
 const std::string& VariableList::prefix(int index) const {
   return prefixes_.at(static_cast<std::size_t>(index));
+}
+
+const std::string& VariableList::name(int index) const {
+  return names_.at(static_cast<std::size_t>(index));
 }
 
 std::string VariableList::line(int index, std::int32_t value) const {

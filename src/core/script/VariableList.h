@@ -24,10 +24,13 @@ class VariableList {
 
   // The line without its value: "V3 = " or "V3 (Counter) = ". `index` is 0..255.
   const std::string& prefix(int index) const;
+  // The define's name that names variable `index`, empty when none does.
+  const std::string& name(int index) const;
   std::string line(int index, std::int32_t value) const;
   std::vector<std::string> lines(const ScriptVariables& values) const;
 
  private:
+  std::array<std::string, kVariableCount> names_;
   std::array<std::string, kVariableCount> prefixes_;
 };
 
