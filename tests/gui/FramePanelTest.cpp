@@ -303,8 +303,11 @@ class FramePanelTest : public QObject {
     ui().contentEdit->setText("N8(1b)");
     QVERIFY(w_->framePanel().encodeFrame());
     QCOMPARE(w_->framePanel().buildFrameRecord(), std::string());
+    // The refusal keeps its words and says what to change on a second line.
     QCOMPARE(sorvan::gui::toQt(sink_.last()),
-             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro + "s");
+             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro +
+                 "s\nThe bit duration (20.0" + kMicro + "s) is too short with bounce 1.6" +
+                 kMicro + "s; the shortest that fits is 20.8" + kMicro + "s.");
   }
 
  private:
