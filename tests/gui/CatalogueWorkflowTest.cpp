@@ -217,6 +217,52 @@ class CatalogueWorkflowTest : public QObject {
     QVERIFY(!ui().bounceCombo->isEnabled());
   }
 
+  // A new frame keeps the panel's bounce but starts at 20.0 us: the refusal says so.
+  void timingRefusalNamesTheBounce() {
+    w_->catalogue().setRecords({kBeep});
+    w_->newFrame();
+    ui().contentEdit->setText("N8(1b)");
+    ui().bitDurationCombo->setCurrentIndex(160);  // 52.0 us
+    ui().bounceCheck->click();
+    ui().bounceCombo->setCurrentIndex(5);  // 4.0 us
+    w_->saveFrame();
+    QVERIFY(inBrowse());
+
+    w_->newFrame();
+    QVERIFY(ui().bounceCheck->isChecked() && !ui().glitchCheck->isChecked());
+    QCOMPARE(ui().bitDurationCombo->currentText(), QString("   20.0"));
+    w_->saveFrame();
+    QVERIFY(inFrameEdit());
+    const QString micro = QString::fromUtf8("\u00B5");
+    QCOMPARE(sorvan::gui::toQt(sink_.last()),
+             "Time after glitch must be > 13" + micro + "s and < 260" + micro +
+                 "s\nThe bit duration (20.0" + micro + "s) is too short with bounce 4.0" + micro +
+                 "s; the shortest that fits is 29.6" + micro + "s.");
+    // The refusal stays in sight, in the result line.
+    QCOMPARE(ui().bitStringEdit->text(),
+             "Time after glitch must be > 13" + micro + "s and < 260" + micro + "s");
+
+    ui().bitDurationCombo->setCurrentIndex(48);  // 29.6 us
+    w_->saveFrame();
+    QVERIFY(inBrowse());
+    QCOMPARE(ui().bitStringEdit->text(), QString());  // empty content: no bits
+    QCOMPARE(sink_.messages.size(), std::size_t{1});
+  }
+
+  // Save keeps its message box; the live results never show one.
+  void saveStillReportsWhatTheLiveResultsShow() {
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    w_->modifyEntry();
+    ui().contentEdit->setText("N8(12H)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QVERIFY(sink_.messages.empty());
+    w_->saveFrame();
+    QCOMPARE(sink_.last(), std::string("Basis missing (b, d or h)"));
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QVERIFY(inFrameEdit());
+  }
+
   void copyOfTheThirdOfFiveIsAppendedInEdit() {
     const Records five = {frame("One"), kBeep, kDoor, script("Four"), frame("Five")};
     w_->catalogue().setRecords(five);

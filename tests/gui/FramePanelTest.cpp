@@ -344,6 +344,54 @@ class FramePanelTest : public QObject {
     QCOMPARE(settle->currentIndex(), 11);
   }
 
+  // While the frame is edited the results follow each key and each list, without a message
+  // box; a refusal stands in the result line, in red.
+  void resultsFollowTheEditAsTyped() {
+    showFocusable();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().contentEdit->setFocus();
+    QTest::keyClicks(ui().contentEdit, "N8(1b)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("00000001"));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("8 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms"));
+    QCOMPARE(resultInk(), QApplication::palette().color(QPalette::Text));
+
+    ui().settleTimeCombo->setCurrentIndex(100);
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms   (+ Settle time = 10.2 ms)"));
+    ui().bitDurationCombo->setCurrentIndex(160);
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.4ms   (+ Settle time = 10.4 ms)"));
+
+    QTest::keyClicks(ui().contentEdit, "N4(1H)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QCOMPARE(resultInk(), QColor(Qt::red));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("8 of 600"));  // the last frame that encoded
+    QTest::keyClick(ui().contentEdit, Qt::Key_Backspace);
+    QTest::keyClick(ui().contentEdit, Qt::Key_Backspace);
+    QTest::keyClicks(ui().contentEdit, "h)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("000000010001"));
+    QCOMPARE(resultInk(), QApplication::palette().color(QPalette::Text));
+
+    // Parameters the record builder refuses: the timing refusal, its advice as tooltip.
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().bounceCheck->click();
+    ui().bounceCombo->setCurrentIndex(5);
+    QCOMPARE(ui().bitStringEdit->text(),
+             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro + "s");
+    QCOMPARE(resultInk(), QColor(Qt::red));
+    QVERIFY(ui().bitStringEdit->toolTip().contains("the shortest that fits is 29.6" + kMicro));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("12 of 600"));
+    ui().bounceCheck->click();
+    QCOMPARE(ui().bitStringEdit->text(), QString("000000010001"));
+    QVERIFY(ui().bitStringEdit->toolTip().isEmpty());
+    QVERIFY(sink_.messages.empty());
+
+    // Out of the edit, the panel changes nothing by itself.
+    w_->applyEditMode(sorvan::catalogue::EditMode::Browse);
+    ui().settleTimeCombo->setCurrentIndex(0);
+    QCOMPARE(ui().durationLabel->text(), QString("12 bits = 0.2ms   (+ Settle time = 10.2 ms)"));
+  }
+
   void timingRefusalBuildsNoRecord() {
     ui().bitDurationCombo->setCurrentIndex(0);
     ui().bounceCheck->setChecked(true);
@@ -376,6 +424,8 @@ class FramePanelTest : public QObject {
     QApplication::sendEvent(list, &wheel);
     return wheel.isAccepted();
   }
+
+  QColor resultInk() const { return ui().bitStringEdit->palette().color(QPalette::Text); }
 
   sorvan::test::RecordingSink sink_;
   sorvan::gui::MainWindow* w_ = nullptr;

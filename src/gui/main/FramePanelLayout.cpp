@@ -155,7 +155,13 @@ void FramePanel::connectControls() {
   }
   for (QCheckBox* box : {bounceCheck_, jitterCheck_, glitchCheck_}) {
     connect(box, &QCheckBox::toggled, this, &FramePanel::followParasiteBoxes);
+    connect(box, &QCheckBox::toggled, this, &FramePanel::followEdits);
   }
+  for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
+                       glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {
+    connect(c, &QComboBox::currentIndexChanged, this, &FramePanel::followEdits);
+  }
+  connect(contentEdit_, &QLineEdit::textChanged, this, &FramePanel::followEdits);
   connect(saveFrameButton_, &QPushButton::clicked, this, &FramePanel::saveClicked);
   connect(cancelFrameButton_, &QPushButton::clicked, this, &FramePanel::cancelClicked);
   frameHelpLabel_->installEventFilter(this);

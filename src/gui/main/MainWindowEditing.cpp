@@ -186,9 +186,12 @@ void MainWindow::copyEntry() {
 void MainWindow::saveFrame() {
   const int index = catalogue_->selectedIndex();
   if (index < 0) return;
-  if (!framePanel_->encodeFrame()) return;
-  const std::string record = framePanel_->buildFrameRecord();
-  if (record.empty()) return;
+  const std::string record =
+      framePanel_->encodeFrame() ? framePanel_->buildFrameRecord() : std::string{};
+  if (record.empty()) {
+    framePanel_->previewResults();  // the refusal stays in sight while the frame is mended
+    return;
+  }
   catalogue_->setRecordAt(index, record);
   applyEditMode(EditMode::Browse);
 }
