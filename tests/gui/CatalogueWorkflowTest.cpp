@@ -249,6 +249,53 @@ class CatalogueWorkflowTest : public QObject {
     QCOMPARE(sink_.messages.size(), std::size_t{1});
   }
 
+  // The results, panel 2 and the parameters shown always describe the frame shown.
+  void resultsAndStatusNeverDescribeAnotherFrame() {
+    // Cancel on a new frame never saved: the results of the new frame, not of Door.
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    w_->newFrame();
+    ui().contentEdit->setText("N8(FFh)");
+    w_->cancelFrame();
+    QCOMPARE(ui().bitStringEdit->text(), QString());
+    QCOMPARE(ui().usedBitsLabel->text(), QString("0 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("0 bits = 0.0ms"));
+
+    // A selection that fails on a bad record leaves no results of the frame before.
+    for (const std::string& bad : {std::string("T:Bad!1!N8(1b)!2!!3!x!4!?!5!"), std::string()}) {
+      w_->catalogue().setRecords({kDoor, bad});
+      click(0);
+      QCOMPARE(ui().usedBitsLabel->text(), QString("12 of 600"));
+      click(1);
+      QCOMPARE(ui().bitStringEdit->text(), QString());
+      QCOMPARE(ui().usedBitsLabel->text(), QString());
+      QCOMPARE(ui().durationLabel->text(), QString());
+    }
+
+    // A port that cannot be opened: no "OK." of an earlier transmission beside its message.
+    w_->setStatusText(2, "OK.");
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    sink_.messages.clear();
+    w_->sendOrStop();
+    QVERIFY(!sink_.messages.empty());
+    QCOMPARE(w_->statusText(2), QString());
+  }
+
+  // Nothing chosen for the modulation and the settle time: the record holds ASK and 0.0 ms,
+  // and the panel shows them once saved.
+  void saveShowsWhatWasStored() {
+    QVERIFY(!ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), -1);
+    w_->catalogue().setRecords({kBeep});
+    w_->newFrame();
+    ui().contentEdit->setText("N12(A2h)");
+    w_->saveFrame();
+    QCOMPARE(w_->catalogue().recordAt(1), "T:NewFrame" + kDoor.substr(6));
+    QVERIFY(ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
+    QCOMPARE(ui().settleTimeCombo->currentText(), QString("    0.0"));
+  }
+
   // Save keeps its message box; the live results never show one.
   void saveStillReportsWhatTheLiveResultsShow() {
     w_->catalogue().setRecords({kDoor});

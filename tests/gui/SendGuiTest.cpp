@@ -106,6 +106,22 @@ class SendGuiTest : public QObject {
     QVERIFY(main.linkLampOn());
   }
 
+  // A refusal after a transmission that went well: panel 2 no longer says "OK.".
+  void aNewTransmissionClearsTheOutcome() {
+    Bench bench;
+    sorvan::gui::MainWindow& main = bench.main();
+    QVERIFY(bench.connect());
+    sorvan::test::MainControls ui(main);
+    QTest::mouseClick(ui.sendButton, Qt::LeftButton);
+    QCOMPARE(main.statusText(2), QString("OK."));
+    main.catalogue().setRecords({std::string("T:New!1!!2!!3!0!4!?!5!")});
+    main.catalogue().selectIndex(0);
+    main.showSelectedEntry();
+    QTest::mouseClick(ui.sendButton, Qt::LeftButton);
+    QCOMPARE(bench.windows->sink.last(), std::string("Bad syntax"));
+    QCOMPARE(main.statusText(2), QString());
+  }
+
   // No acknowledgement within the time limit: "Error", the message, the link closed.
   void missingAcknowledgementDisconnects() {
     Bench bench({"--no-ack"});

@@ -184,6 +184,7 @@ bool FramePanel::showFrame(const catalogue::FrameRecordView& view) {
   if (view.done(Step::Settle)) settleTimeCombo_->setCurrentIndex(s.settleIndex);
 
   if (!view.ok()) {
+    clearResults();
     messages().showMessage(view.error);
     return false;
   }

@@ -126,7 +126,11 @@ void MainWindow::showSelectedEntry() {
     menu_->setSendEnabled(true);
   }
   const std::optional<EntryKind> kind = selectedKind();
-  if (!kind) return;
+  if (!kind) {
+    // The results shown belong to the entry shown before.
+    framePanel_->clearResults();
+    return;
+  }
   QString caption;
   if (*kind == EntryKind::Frame) {
     if (!showFrameRecord()) return;
@@ -193,11 +197,15 @@ void MainWindow::saveFrame() {
     return;
   }
   catalogue_->setRecordAt(index, record);
+  // What was stored, read back: a modulation or settle time left unchosen reads as the ASK
+  // and 0.0 ms the record holds.
+  showFrameRecord();
   applyEditMode(EditMode::Browse);
 }
 
 void MainWindow::cancelFrame() {
-  showFrameEntry();
+  // The results follow the stored record, not the edit given up.
+  if (showFrameRecord()) framePanel_->previewResults();
   // Even a stored record that cannot be shown whole must not keep the window in edit mode.
   applyEditMode(EditMode::Browse);
 }

@@ -58,6 +58,9 @@ void MainWindow::sendOrStop() {
 
 // The time limit comes from the record itself: a script sends frames the panel does not show.
 int MainWindow::sendFrameRecord(const std::string& record) {
+  // An outcome left from an earlier transmission must not stand beside this one's refusal.
+  setStatusText(2, QString());
+  repaintStatus();
   if (hardwareSettingsWindow() == nullptr) return 1;
   return session().sendFrame(module::outgoingFrameOf(record));
 }
