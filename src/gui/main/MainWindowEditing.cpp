@@ -58,6 +58,7 @@ std::optional<EntryKind> MainWindow::selectedKind() const {
 // ---- Modes ----
 
 void MainWindow::applyEditMode(EditMode mode) {
+  editMode_ = mode;
   for (ControlGroup group : catalogue::kControlGroups) {
     const catalogue::ControlState state = catalogue::controlState(mode, group);
     switch (group) {
@@ -141,6 +142,18 @@ void MainWindow::showSelectedEntry() {
     caption = "Execute";
   }
   if (!running) setSendCaption(caption);
+}
+
+void MainWindow::followSelectionAfterRun(int selectedAtStart) {
+  const int selected = catalogue_->selectedIndex();
+  if (editMode_ == EditMode::Browse) {
+    if (selected != selectedAtStart) showSelectedEntry();
+    return;
+  }
+  // An edit begun meanwhile keeps its panel; the caption names what the button will run.
+  if (selected < 0 || catalogue_->recordAt(selected).empty()) return;
+  const bool frame = catalogue::recordKind(catalogue_->recordAt(selected)) == EntryKind::Frame;
+  setSendCaption(frame ? "Send" : "Execute");
 }
 
 // ---- Entry operations ----
