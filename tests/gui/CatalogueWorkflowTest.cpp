@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/catalogue/CatalogueRecord.h"
@@ -418,6 +419,24 @@ class CatalogueWorkflowTest : public QObject {
                            ui().modifyButton, ui().copyButton}) {
       QVERIFY(b->isEnabled());
     }
+  }
+
+  // An entry clicked during a run is only highlighted; when the run ends, the panel and the
+  // caption follow it, so the button names what it will do.
+  void aRunEndsShowingTheEntryClickedDuringIt() {
+    w_->catalogue().setRecords({kDoor, "S:Wait!1!Delayms 1500\xB6!2!"});
+    click(1);
+    bool keptTheScript = false;
+    QTimer::singleShot(300, [&] {
+      click(0);
+      keptTheScript = w_->catalogue().selectedIndex() == 0 && ui().scriptPanel->isVisible() &&
+                      w_->sendCaption() == "Stop";
+    });
+    w_->sendUnlessStopping();
+    QVERIFY(keptTheScript);
+    QVERIFY(ui().framePanel->isVisible() && !ui().scriptPanel->isVisible());
+    QCOMPARE(ui().nameEdit->text(), QString("Door"));
+    QCOMPARE(captions(), QStringList({"Send", "Send"}));
   }
 
   void malformedEntriesAreReportedWithoutLeavingTheMode() {
