@@ -63,9 +63,13 @@ QLineEdit* makeReadOnlyEdit(QWidget* parent, const char* name, const QRect& geom
 
 QComboBox* makeDropDown(QWidget* parent, const char* name, int x, int y, int width) {
   auto* combo = makeControl<QComboBox>(parent, name);
+  placeDropDown(combo, x, y, width);
+  return combo;
+}
+
+void placeDropDown(QComboBox* combo, int x, int y, int width) {
   combo->setGeometry(x, y, width, kComboHeight);
   combo->setEnabled(false);
-  return combo;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,

@@ -42,6 +42,8 @@ QLineEdit* makeReadOnlyEdit(QWidget* parent, const char* name, const QRect& geom
 
 // A drop-down list, disabled until an edit mode opens it.
 QComboBox* makeDropDown(QWidget* parent, const char* name, int x, int y, int width);
+// Gives a drop-down made otherwise the place, height and state makeDropDown gives.
+void placeDropDown(QComboBox* combo, int x, int y, int width);
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry, bool enabled = true);

@@ -95,7 +95,10 @@ TEST(EncodeCli, RefusedFrames) {
   r = runEncode({"--bit", "529.6", "N1(1b)"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Time after glitch must be > 13\xC2\xB5s and < 260\xC2\xB5s\n");
+  EXPECT_EQ(r.err,
+            "Time after glitch must be > 13\xC2\xB5s and < 260\xC2\xB5s\n"
+            "The bit duration (529.6\xC2\xB5s) is too long with no bounce or glitch; the next "
+            "shorter one that fits is 529.4\xC2\xB5s.\n");
 
   r = runEncode({"--", "-N8(1b)"});  // a content may start with anything after "--"
   EXPECT_EQ(r.exitCode, 1);

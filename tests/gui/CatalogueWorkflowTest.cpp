@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/catalogue/CatalogueRecord.h"
@@ -217,6 +218,99 @@ class CatalogueWorkflowTest : public QObject {
     QVERIFY(!ui().bounceCombo->isEnabled());
   }
 
+  // A new frame keeps the panel's bounce but starts at 20.0 us: the refusal says so.
+  void timingRefusalNamesTheBounce() {
+    w_->catalogue().setRecords({kBeep});
+    w_->newFrame();
+    ui().contentEdit->setText("N8(1b)");
+    ui().bitDurationCombo->setCurrentIndex(160);  // 52.0 us
+    ui().bounceCheck->click();
+    ui().bounceCombo->setCurrentIndex(5);  // 4.0 us
+    w_->saveFrame();
+    QVERIFY(inBrowse());
+
+    w_->newFrame();
+    QVERIFY(ui().bounceCheck->isChecked() && !ui().glitchCheck->isChecked());
+    QCOMPARE(ui().bitDurationCombo->currentText(), QString("   20.0"));
+    w_->saveFrame();
+    QVERIFY(inFrameEdit());
+    const QString micro = QString::fromUtf8("\u00B5");
+    QCOMPARE(sorvan::gui::toQt(sink_.last()),
+             "Time after glitch must be > 13" + micro + "s and < 260" + micro +
+                 "s\nThe bit duration (20.0" + micro + "s) is too short with bounce 4.0" + micro +
+                 "s; the shortest that fits is 29.6" + micro + "s.");
+    // The refusal stays in sight, in the result line.
+    QCOMPARE(ui().bitStringEdit->text(),
+             "Time after glitch must be > 13" + micro + "s and < 260" + micro + "s");
+
+    ui().bitDurationCombo->setCurrentIndex(48);  // 29.6 us
+    w_->saveFrame();
+    QVERIFY(inBrowse());
+    QCOMPARE(ui().bitStringEdit->text(), QString());  // empty content: no bits
+    QCOMPARE(sink_.messages.size(), std::size_t{1});
+  }
+
+  // The results, panel 2 and the parameters shown always describe the frame shown.
+  void resultsAndStatusNeverDescribeAnotherFrame() {
+    // Cancel on a new frame never saved: the results of the new frame, not of Door.
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    w_->newFrame();
+    ui().contentEdit->setText("N8(FFh)");
+    w_->cancelFrame();
+    QCOMPARE(ui().bitStringEdit->text(), QString());
+    QCOMPARE(ui().usedBitsLabel->text(), QString("0 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("0 bits = 0.0ms"));
+
+    // A selection that fails on a bad record leaves no results of the frame before.
+    for (const std::string& bad : {std::string("T:Bad!1!N8(1b)!2!!3!x!4!?!5!"), std::string()}) {
+      w_->catalogue().setRecords({kDoor, bad});
+      click(0);
+      QCOMPARE(ui().usedBitsLabel->text(), QString("12 of 600"));
+      click(1);
+      QCOMPARE(ui().bitStringEdit->text(), QString());
+      QCOMPARE(ui().usedBitsLabel->text(), QString());
+      QCOMPARE(ui().durationLabel->text(), QString());
+    }
+
+    // A port that cannot be opened: no "OK." of an earlier transmission beside its message.
+    w_->setStatusText(2, "OK.");
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    sink_.messages.clear();
+    w_->sendOrStop();
+    QVERIFY(!sink_.messages.empty());
+    QCOMPARE(w_->statusText(2), QString());
+  }
+
+  // Nothing chosen for the modulation and the settle time: the record holds ASK and 0.0 ms,
+  // and the panel shows them once saved.
+  void saveShowsWhatWasStored() {
+    QVERIFY(!ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
+    QCOMPARE(ui().settleTimeCombo->currentIndex(), -1);
+    w_->catalogue().setRecords({kBeep});
+    w_->newFrame();
+    ui().contentEdit->setText("N12(A2h)");
+    w_->saveFrame();
+    QCOMPARE(w_->catalogue().recordAt(1), "T:NewFrame" + kDoor.substr(6));
+    QVERIFY(ui().askRadio->isChecked() && !ui().fskRadio->isChecked());
+    QCOMPARE(ui().settleTimeCombo->currentText(), QString("    0.0"));
+  }
+
+  // Save keeps its message box; the live results never show one.
+  void saveStillReportsWhatTheLiveResultsShow() {
+    w_->catalogue().setRecords({kDoor});
+    click(0);
+    w_->modifyEntry();
+    ui().contentEdit->setText("N8(12H)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QVERIFY(sink_.messages.empty());
+    w_->saveFrame();
+    QCOMPARE(sink_.last(), std::string("Basis missing (b, d or h)"));
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QVERIFY(inFrameEdit());
+  }
+
   void copyOfTheThirdOfFiveIsAppendedInEdit() {
     const Records five = {frame("One"), kBeep, kDoor, script("Four"), frame("Five")};
     w_->catalogue().setRecords(five);
@@ -325,6 +419,24 @@ class CatalogueWorkflowTest : public QObject {
                            ui().modifyButton, ui().copyButton}) {
       QVERIFY(b->isEnabled());
     }
+  }
+
+  // An entry clicked during a run is only highlighted; when the run ends, the panel and the
+  // caption follow it, so the button names what it will do.
+  void aRunEndsShowingTheEntryClickedDuringIt() {
+    w_->catalogue().setRecords({kDoor, "S:Wait!1!Delayms 1500\xB6!2!"});
+    click(1);
+    bool keptTheScript = false;
+    QTimer::singleShot(300, [&] {
+      click(0);
+      keptTheScript = w_->catalogue().selectedIndex() == 0 && ui().scriptPanel->isVisible() &&
+                      w_->sendCaption() == "Stop";
+    });
+    w_->sendUnlessStopping();
+    QVERIFY(keptTheScript);
+    QVERIFY(ui().framePanel->isVisible() && !ui().scriptPanel->isVisible());
+    QCOMPARE(ui().nameEdit->text(), QString("Door"));
+    QCOMPARE(captions(), QStringList({"Send", "Send"}));
   }
 
   void malformedEntriesAreReportedWithoutLeavingTheMode() {

@@ -2,6 +2,7 @@
 // check boxes, the encoder's result controls, and frame records shown in and built from the
 // panel (including records that cannot be read whole).
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "core/catalogue/CatalogueRecord.h"
@@ -296,6 +298,100 @@ class FramePanelTest : public QObject {
     QCOMPARE(w_->catalogue().records(), std::vector<std::string>{sorvan::gui::fromQt(record)});
   }
 
+  // The items keep their leading blanks; typing a value reaches its item all the same, in
+  // the closed list as in the open one.
+  void typedValuesSelectTheirItem() {
+    showFocusable();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
+    QComboBox* bit = ui().bitDurationCombo;
+    bit->setFocus();
+    QTest::keyClicks(bit, "420");
+    QCOMPARE(bit->currentText(), QString("  420.0"));
+    QCOMPARE(ui().nrzRateLabel->text(), QString("2380.95 bds"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);  // a new value
+    QTest::keyClicks(bit, "52.0");
+    QCOMPARE(bit->currentIndex(), 160);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(bit, "20.1");  // no such item: the last item reached stays
+    QCOMPARE(bit->currentText(), QString("   20.0"));
+
+    QComboBox* settle = ui().settleTimeCombo;
+    settle->setFocus();
+    QTest::keyClicks(settle, "60");
+    QCOMPARE(settle->currentText(), QString("   60.0"));
+
+    settle->showPopup();
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(settle->view(), "0.5");
+    QCOMPARE(settle->view()->currentIndex().row(), 5);
+    QTest::keyClick(settle->view(), Qt::Key_Return);
+    QCOMPARE(settle->currentIndex(), 5);
+    QCOMPARE(settle->itemText(5), QString("    0.5"));  // the item texts stay as they are
+  }
+
+  void theWheelChangesOnlyAFocusedList() {
+    showFocusable();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
+    QComboBox* settle = ui().settleTimeCombo;
+    settle->setCurrentIndex(10);
+    ui().nameEdit->setFocus();
+    QVERIFY(!wheelDown(settle));  // passed on to the panel
+    QCOMPARE(settle->currentIndex(), 10);
+    QVERIFY(ui().nameEdit->hasFocus());
+
+    settle->setFocus();
+    wheelDown(settle);
+    QCOMPARE(settle->currentIndex(), 11);
+  }
+
+  // While the frame is edited the results follow each key and each list, without a message
+  // box; a refusal stands in the result line, in red.
+  void resultsFollowTheEditAsTyped() {
+    showFocusable();
+    w_->applyEditMode(sorvan::catalogue::EditMode::FrameEdit);
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().contentEdit->setFocus();
+    QTest::keyClicks(ui().contentEdit, "N8(1b)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("00000001"));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("8 of 600"));
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms"));
+    QCOMPARE(resultInk(), QApplication::palette().color(QPalette::Text));
+
+    ui().settleTimeCombo->setCurrentIndex(100);
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.2ms   (+ Settle time = 10.2 ms)"));
+    ui().bitDurationCombo->setCurrentIndex(160);
+    QCOMPARE(ui().durationLabel->text(), QString("8 bits = 0.4ms   (+ Settle time = 10.4 ms)"));
+
+    QTest::keyClicks(ui().contentEdit, "N4(1H)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("Basis missing (b, d or h)"));
+    QCOMPARE(resultInk(), QColor(Qt::red));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("8 of 600"));  // the last frame that encoded
+    QTest::keyClick(ui().contentEdit, Qt::Key_Backspace);
+    QTest::keyClick(ui().contentEdit, Qt::Key_Backspace);
+    QTest::keyClicks(ui().contentEdit, "h)");
+    QCOMPARE(ui().bitStringEdit->text(), QString("000000010001"));
+    QCOMPARE(resultInk(), QApplication::palette().color(QPalette::Text));
+
+    // Parameters the record builder refuses: the timing refusal, its advice as tooltip.
+    ui().bitDurationCombo->setCurrentIndex(0);
+    ui().bounceCheck->click();
+    ui().bounceCombo->setCurrentIndex(5);
+    QCOMPARE(ui().bitStringEdit->text(),
+             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro + "s");
+    QCOMPARE(resultInk(), QColor(Qt::red));
+    QVERIFY(ui().bitStringEdit->toolTip().contains("the shortest that fits is 29.6" + kMicro));
+    QCOMPARE(ui().usedBitsLabel->text(), QString("12 of 600"));
+    ui().bounceCheck->click();
+    QCOMPARE(ui().bitStringEdit->text(), QString("000000010001"));
+    QVERIFY(ui().bitStringEdit->toolTip().isEmpty());
+    QVERIFY(sink_.messages.empty());
+
+    // Out of the edit, the panel changes nothing by itself.
+    w_->applyEditMode(sorvan::catalogue::EditMode::Browse);
+    ui().settleTimeCombo->setCurrentIndex(0);
+    QCOMPARE(ui().durationLabel->text(), QString("12 bits = 0.2ms   (+ Settle time = 10.2 ms)"));
+  }
+
   void timingRefusalBuildsNoRecord() {
     ui().bitDurationCombo->setCurrentIndex(0);
     ui().bounceCheck->setChecked(true);
@@ -303,12 +399,33 @@ class FramePanelTest : public QObject {
     ui().contentEdit->setText("N8(1b)");
     QVERIFY(w_->framePanel().encodeFrame());
     QCOMPARE(w_->framePanel().buildFrameRecord(), std::string());
+    // The refusal keeps its words and says what to change on a second line.
     QCOMPARE(sorvan::gui::toQt(sink_.last()),
-             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro + "s");
+             "Time after glitch must be > 13" + kMicro + "s and < 260" + kMicro +
+                 "s\nThe bit duration (20.0" + kMicro + "s) is too short with bounce 1.6" + kMicro +
+                 "s; the shortest that fits is 20.8" + kMicro + "s.");
   }
 
  private:
   sorvan::test::MainControls ui() const { return sorvan::test::MainControls(*w_); }
+
+  // Keys and focus need the window shown and active.
+  void showFocusable() {
+    w_->show();
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+  }
+
+  // One notch of the wheel over `list`; true when the list took the event.
+  static bool wheelDown(QComboBox* list) {
+    const QPointF centre = QRectF(list->rect()).center();
+    QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    return wheel.isAccepted();
+  }
+
+  QColor resultInk() const { return ui().bitStringEdit->palette().color(QPalette::Text); }
 
   sorvan::test::RecordingSink sink_;
   sorvan::gui::MainWindow* w_ = nullptr;

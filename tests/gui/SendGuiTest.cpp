@@ -3,6 +3,8 @@
 // acknowledgement end the wait as they should.
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +29,7 @@ namespace {
 const std::string kCommand = "0E02010102010100001001100003030A2640";
 const std::string kDoor =
     "T:Door!1!N12(A2h) M3(101b)!2!b0000j0000g000000000000!3!160!4!" + kCommand + "!5!";
+const std::string kBeep = "S:Beep!1!Delayms 100\xB6!2!";
 
 // A simulated module mapped as COM1 and the eight windows with Door selected.
 struct Bench {
@@ -104,6 +107,49 @@ class SendGuiTest : public QObject {
     QCOMPARE(sorvan::test::MainControls(main).sendButton->text(), QString("Send"));
     QVERIFY(bench.windows->sink.messages.empty());
     QVERIFY(main.linkLampOn());
+  }
+
+  // An entry clicked during the transmission is only highlighted; once the transmission has
+  // ended, the panel and the caption follow it, so Send names what it will run.
+  void theSelectionIsShownWhenTheTransmissionEnds() {
+    Bench bench({"--no-ack"});
+    sorvan::gui::MainWindow& main = bench.main();
+    main.catalogue().setRecords({kDoor, kBeep});
+    main.catalogue().selectIndex(0);
+    main.showSelectedEntry();
+    QVERIFY(bench.connect());
+    sorvan::test::MainControls ui(main);
+    bool keptTheFrame = false;
+    QTimer::singleShot(500, [&] {
+      QListWidget* list = ui.catalogueList;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(1)).center());
+      keptTheFrame = main.catalogue().selectedIndex() == 1 && ui.framePanel->isVisible() &&
+                     ui.sendButton->text() == "Stop";
+      QTest::mouseClick(ui.sendButton, Qt::LeftButton);  // Stop
+    });
+    QTest::mouseClick(ui.sendButton, Qt::LeftButton);
+    QVERIFY(keptTheFrame);
+    QVERIFY(ui.scriptPanel->isVisible() && !ui.framePanel->isVisible());
+    QCOMPARE(ui.scriptNameEdit->text(), QString("Beep"));
+    QCOMPARE(ui.sendButton->text(), QString("Execute"));
+    QCOMPARE(ui.sendAction->text(), QString("Execute"));
+  }
+
+  // A refusal after a transmission that went well: panel 2 no longer says "OK.".
+  void aNewTransmissionClearsTheOutcome() {
+    Bench bench;
+    sorvan::gui::MainWindow& main = bench.main();
+    QVERIFY(bench.connect());
+    sorvan::test::MainControls ui(main);
+    QTest::mouseClick(ui.sendButton, Qt::LeftButton);
+    QCOMPARE(main.statusText(2), QString("OK."));
+    main.catalogue().setRecords({std::string("T:New!1!!2!!3!0!4!?!5!")});
+    main.catalogue().selectIndex(0);
+    main.showSelectedEntry();
+    QTest::mouseClick(ui.sendButton, Qt::LeftButton);
+    QCOMPARE(bench.windows->sink.last(), std::string("Bad syntax"));
+    QCOMPARE(main.statusText(2), QString());
   }
 
   // No acknowledgement within the time limit: "Error", the message, the link closed.

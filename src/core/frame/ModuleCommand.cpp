@@ -1,5 +1,6 @@
 #include "core/frame/ModuleCommand.h"
 
+#include "core/frame/TimingAdvice.h"
 #include "core/frame/ValueLists.h"
 
 namespace sorvan::frame {
@@ -89,7 +90,9 @@ ModuleCommandResult buildModuleCommand(const FrameSettings& settings, std::int32
   if (auto refused = checkTiming(params)) {
     ModuleCommandResult r;
     r.parameters = params;
-    r.message = std::move(*refused);
+    // The refusal alone does not say what to change; one more line does.
+    const std::string advice = timingAdvice(settings);
+    r.message = advice.empty() ? std::move(*refused) : *refused + "\n" + advice;
     return r;
   }
   return layOutModuleCommand(params, frameHex);

@@ -22,7 +22,8 @@ struct ModuleCommandResult {
 // field, so a command text is never misaligned; does not run the timing check.
 ModuleCommandResult layOutModuleCommand(const FrameParameters& params, std::string_view frameHex);
 
-// Parameters, timing check and layout: the first step of building a frame record.
+// Parameters, timing check and layout: the first step of building a frame record. A timing
+// refusal gets a second line saying what to change (TimingAdvice.h).
 ModuleCommandResult buildModuleCommand(const FrameSettings& settings, std::int32_t frameBits,
                                        std::string_view frameHex);
 

@@ -59,6 +59,13 @@ std::string rateText(std::uint64_t num, std::uint64_t p) {
          " bds";
 }
 
+// An item's text as its value reads: without the blanks (and control characters) that
+// right-align it.
+std::string_view withoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  return text;
+}
+
 std::optional<std::string> rateFromItem(std::string_view bitItemText, std::uint64_t num) {
   if (bitItemText.size() < 2) return std::nullopt;
   std::string withoutPoint(bitItemText);
@@ -101,11 +108,19 @@ int initialSelection(ValueList list) {
 int findItem(ValueList list, std::string_view value) {
   for (int i = 0; i < itemCount(list); ++i) {
     const std::string item = itemText(list, i);
-    std::string_view trimmed = item;
-    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32) {
-      trimmed.remove_prefix(1);
-    }
-    if (trimmed == value) return i;
+    if (withoutLeadingBlanks(item) == value) return i;
+  }
+  return -1;
+}
+
+int findTypedItem(ValueList list, std::string_view typed) {
+  typed = withoutLeadingBlanks(typed);
+  while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
+  if (typed.empty()) return -1;
+  if (const int exact = findItem(list, typed); exact >= 0) return exact;
+  for (int i = 0; i < itemCount(list); ++i) {
+    const std::string item = itemText(list, i);
+    if (withoutLeadingBlanks(item).starts_with(typed)) return i;
   }
   return -1;
 }

@@ -41,6 +41,12 @@ int initialSelection(ValueList list);
 // equals `value` exactly ("52.0" finds "   52.0"); -1 when no item matches.
 int findItem(ValueList list, std::string_view value);
 
+// The item a user means by typing `typed` into a list: the item findItem gives, else the
+// first whose text without its leading blanks begins with `typed` ("420" finds "  420.0",
+// "52" finds "   52.0" before "  520.0"). Blanks around `typed` are ignored; -1 when no item
+// matches or nothing but blanks was typed.
+int findTypedItem(ValueList list, std::string_view typed);
+
 // Baud-rate label texts from the text of a bit-duration item: 10000000 / p and 5000000 / p with p
 // the bit duration in tenths of a microsecond, fixed notation, 7 significant digits,
 // 2 decimals, " bds" ("50000.00 bds", "25000.00 bds" for "   20.0"). Empty optional when the

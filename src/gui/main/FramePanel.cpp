@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "core/catalogue/FrameRecord.h"
-#include "core/frame/FrameEncoder.h"
 #include "core/frame/ValueLists.h"
 #include "gui/Controls.h"
 #include "gui/MessageBoxSink.h"
@@ -161,21 +160,6 @@ void FramePanel::applyControlState(ControlGroup group, catalogue::ControlState s
   }
 }
 
-bool FramePanel::encodeFrame() {
-  const frame::EncodeResult result =
-      frame::encodeFrame(fieldText(contentEdit_), selectedItemText(bitDurationCombo_),
-                         settleTimeCombo_->currentIndex());
-  bitStringEdit_->setText(toQt(result.bitString));
-  if (result.updatesUsedBits()) {
-    usedBitsLabel_->setText(toQt(result.usedText));
-    lastEncodedBits_ = result.frameBits();
-    lastEncodedHex_ = result.frameHex;
-  }
-  if (result.updatesDuration()) durationLabel_->setText(toQt(result.durationText));
-  if (!result.ok) messages().showMessage(result.message);
-  return result.ok;
-}
-
 bool FramePanel::showFrame(const catalogue::FrameRecordView& view) {
   const frame::FrameSettings& s = view.settings;
   using Step = catalogue::FrameRecordStep;
@@ -200,6 +184,7 @@ bool FramePanel::showFrame(const catalogue::FrameRecordView& view) {
   if (view.done(Step::Settle)) settleTimeCombo_->setCurrentIndex(s.settleIndex);
 
   if (!view.ok()) {
+    clearResults();
     messages().showMessage(view.error);
     return false;
   }
@@ -237,10 +222,6 @@ std::string FramePanel::buildFrameRecord() {
     return {};
   }
   return built.record;
-}
-
-int FramePanel::bitStringLength() const {
-  return static_cast<int>(bitStringEdit_->text().size());
 }
 
 int FramePanel::settleIndex() const {

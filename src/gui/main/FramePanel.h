@@ -3,6 +3,10 @@
 // labels, modulation and parasites, Save and Cancel, and the encoder's results. It shows a
 // frame record read by the core, encodes its content and builds a record back; it keeps the
 // last encoded frame, which the record builder needs.
+//   FramePanel.cpp         showing a record, building one, the lists and the parasite boxes
+//   FramePanelLayout.cpp   the controls and their connections
+//   FramePanelResults.cpp  the results, with the encoder's message or live while editing
+//   FramePanelSetUp.cpp    the panel set up field by field from outside
 
 #include <QGroupBox>
 #include <cstdint>
@@ -26,8 +30,9 @@ struct FrameRecordView;
 }
 
 namespace sorvan::frame {
+struct EncodeResult;
 struct FrameSettings;
-}
+}  // namespace sorvan::frame
 
 namespace sorvan::gui {
 
@@ -48,6 +53,12 @@ class FramePanel : public QGroupBox {
   // The record of what the panel shows; empty, after its message, when the parameters are
   // refused. Must follow a successful encodeFrame().
   std::string buildFrameRecord();
+  // The results as encodeFrame() gives them, without a message box: what Save would refuse
+  // (the content or the parameters) shows as the result line's text, in red.
+  void previewResults();
+  // Empties the result line, "Used bits :" and "Duration :": the frame they described is no
+  // longer shown.
+  void clearResults();
 
   // What a transmission's time limit is computed from: the length of the BitString shown in
   // "Result :" and the chosen settle index (0 when none is chosen).
@@ -73,6 +84,8 @@ class FramePanel : public QGroupBox {
   void updateBaudRates();
   // Each parasite list follows its box while the box is enabled.
   void followParasiteBoxes();
+  // While the frame is edited, the results follow each change of its content or parameters.
+  void followEdits();
 
  signals:
   void saveClicked();
@@ -93,6 +106,11 @@ class FramePanel : public QGroupBox {
   void connectControls();
 
   void setParasiteBox(QCheckBox* box, bool checked);
+  frame::EncodeResult encodeShownContent() const;
+  // "Used bits :", "Duration :" and the last encoded frame, as far as the result gives them.
+  void showEncodedCounts(const frame::EncodeResult& result);
+  // The result line: a BitString, or a refusal in red (its first line; the whole as tooltip).
+  void showResultLine(const std::string& bitString, const std::string& refusal = {});
   void setListsOpen(std::initializer_list<QComboBox*> lists, bool open, bool painted);
   frame::FrameSettings settingsShown() const;
   QComboBox* valueList(frame::ValueList list) const;
@@ -122,6 +140,7 @@ class FramePanel : public QGroupBox {
   QLabel* usedBitsLabel_ = nullptr;
   QLabel* frameHelpLabel_ = nullptr;
 
+  bool resultRefused_ = false;
   std::string lastEncodedHex_;
   std::int32_t lastEncodedBits_ = 0;
 };

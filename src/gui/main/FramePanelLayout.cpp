@@ -11,6 +11,7 @@
 
 #include "gui/Controls.h"
 #include "gui/main/FramePanel.h"
+#include "gui/main/ValueListCombo.h"
 
 namespace sorvan::gui {
 
@@ -18,6 +19,16 @@ namespace {
 
 constexpr int kFieldX = 110;
 constexpr int kEditHeight = 21;
+
+using frame::ValueList;
+
+// A value list, disabled until an edit mode opens it.
+QComboBox* makeValueList(QWidget* parent, const char* name, ValueList list, int x, int y,
+                         int width) {
+  auto* combo = makeControl<ValueListCombo>(parent, name, list);
+  placeDropDown(combo, x, y, width);
+  return combo;
+}
 
 }  // namespace
 
@@ -44,10 +55,10 @@ void FramePanel::buildNameAndTiming() {
   contentEdit_ = makeReadOnlyEdit(this, "contentEdit", {kFieldX, 45, 294, kEditHeight});
 
   makeLabel(this, "Bit duration :", 8, 77);
-  bitDurationCombo_ = makeDropDown(this, "bitDurationCombo", kFieldX, 74, 76);
+  bitDurationCombo_ = makeValueList(this, "bitDurationCombo", ValueList::Bit, kFieldX, 74, 76);
   makeLabel(this, "\u00B5s", kFieldX + 80, 77);
   makeLabel(this, "Settle time :", 8, 103);
-  settleTimeCombo_ = makeDropDown(this, "settleTimeCombo", kFieldX, 100, 76);
+  settleTimeCombo_ = makeValueList(this, "settleTimeCombo", ValueList::Settle, kFieldX, 100, 76);
   makeLabel(this, "ms", kFieldX + 80, 103);
 }
 
@@ -88,24 +99,25 @@ void FramePanel::buildParasites() {
 
   bounceCheck_ = makeControl<QCheckBox>(area, "bounceCheck", "Bounce");
   bounceCheck_->setGeometry(8, 4, 90, 20);
-  bounceCombo_ = makeDropDown(area, "bounceCombo", 8, 27, 60);
+  bounceCombo_ = makeValueList(area, "bounceCombo", ValueList::Bounce, 8, 27, 60);
   makeLabel(area, "\u00B5s", 72, 30);
 
   jitterCheck_ = makeControl<QCheckBox>(area, "jitterCheck", "Jitter");
   jitterCheck_->setGeometry(112, 4, 90, 20);
   makeLabel(area, "+/-", 112, 30);
-  jitterCombo_ = makeDropDown(area, "jitterCombo", 136, 27, 60);
+  jitterCombo_ = makeValueList(area, "jitterCombo", ValueList::Jitter, 136, 27, 60);
   makeLabel(area, "\u00B5s", 200, 30);
 
   glitchCheck_ = makeControl<QCheckBox>(area, "glitchCheck", "Glitch");
   glitchCheck_->setGeometry(240, 4, 90, 20);
   makeLabel(area, "on bit", 240, 30);
-  glitchBitCombo_ = makeDropDown(area, "glitchBitCombo", 290, 27, 60);
+  glitchBitCombo_ = makeValueList(area, "glitchBitCombo", ValueList::GlitchBit, 290, 27, 60);
   makeLabel(area, "after", 240, 52);
-  glitchAfterCombo_ = makeDropDown(area, "glitchAfterCombo", 290, 49, 60);
+  glitchAfterCombo_ = makeValueList(area, "glitchAfterCombo", ValueList::GlitchAfter, 290, 49, 60);
   makeLabel(area, "\u00B5s", 354, 52);
   makeLabel(area, "during", 240, 74 - 3);
-  glitchDuringCombo_ = makeDropDown(area, "glitchDuringCombo", 290, 70, 60);
+  glitchDuringCombo_ =
+      makeValueList(area, "glitchDuringCombo", ValueList::GlitchDuring, 290, 70, 60);
   makeLabel(area, "\u00B5s", 354, 73);
   for (QCheckBox* c : {bounceCheck_, jitterCheck_, glitchCheck_}) c->setEnabled(false);
 }
@@ -143,7 +155,13 @@ void FramePanel::connectControls() {
   }
   for (QCheckBox* box : {bounceCheck_, jitterCheck_, glitchCheck_}) {
     connect(box, &QCheckBox::toggled, this, &FramePanel::followParasiteBoxes);
+    connect(box, &QCheckBox::toggled, this, &FramePanel::followEdits);
   }
+  for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
+                       glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {
+    connect(c, &QComboBox::currentIndexChanged, this, &FramePanel::followEdits);
+  }
+  connect(contentEdit_, &QLineEdit::textChanged, this, &FramePanel::followEdits);
   connect(saveFrameButton_, &QPushButton::clicked, this, &FramePanel::saveClicked);
   connect(cancelFrameButton_, &QPushButton::clicked, this, &FramePanel::cancelClicked);
   frameHelpLabel_->installEventFilter(this);

@@ -156,6 +156,9 @@ class MainWindow : public QMainWindow {
   // Editing (MainWindowEditing.cpp)
   std::optional<catalogue::EntryKind> selectedKind() const;
   bool showFrameRecord();
+  // After a transmission or a run: entries clicked meanwhile were only highlighted, so the
+  // panel and the caption now follow the selection (an edit begun meanwhile keeps its panel).
+  void followSelectionAfterRun(int selectedAtStart);
   void appendAndSelect(const std::string& record);
   void fillSendStatements();
   void runScriptFromButton();
@@ -185,6 +188,7 @@ class MainWindow : public QMainWindow {
   ConfigPath lastConfigurationPath_;
   ExitProcess exitProcess_;
   std::string lastConfigPath_;
+  catalogue::EditMode editMode_ = catalogue::EditMode::Browse;
 };
 
 }  // namespace sorvan::gui

@@ -58,6 +58,7 @@ std::optional<EntryKind> MainWindow::selectedKind() const {
 // ---- Modes ----
 
 void MainWindow::applyEditMode(EditMode mode) {
+  editMode_ = mode;
   for (ControlGroup group : catalogue::kControlGroups) {
     const catalogue::ControlState state = catalogue::controlState(mode, group);
     switch (group) {
@@ -126,7 +127,11 @@ void MainWindow::showSelectedEntry() {
     menu_->setSendEnabled(true);
   }
   const std::optional<EntryKind> kind = selectedKind();
-  if (!kind) return;
+  if (!kind) {
+    // The results shown belong to the entry shown before.
+    framePanel_->clearResults();
+    return;
+  }
   QString caption;
   if (*kind == EntryKind::Frame) {
     if (!showFrameRecord()) return;
@@ -137,6 +142,18 @@ void MainWindow::showSelectedEntry() {
     caption = "Execute";
   }
   if (!running) setSendCaption(caption);
+}
+
+void MainWindow::followSelectionAfterRun(int selectedAtStart) {
+  const int selected = catalogue_->selectedIndex();
+  if (editMode_ == EditMode::Browse) {
+    if (selected != selectedAtStart) showSelectedEntry();
+    return;
+  }
+  // An edit begun meanwhile keeps its panel; the caption names what the button will run.
+  if (selected < 0 || catalogue_->recordAt(selected).empty()) return;
+  const bool frame = catalogue::recordKind(catalogue_->recordAt(selected)) == EntryKind::Frame;
+  setSendCaption(frame ? "Send" : "Execute");
 }
 
 // ---- Entry operations ----
@@ -186,15 +203,22 @@ void MainWindow::copyEntry() {
 void MainWindow::saveFrame() {
   const int index = catalogue_->selectedIndex();
   if (index < 0) return;
-  if (!framePanel_->encodeFrame()) return;
-  const std::string record = framePanel_->buildFrameRecord();
-  if (record.empty()) return;
+  const std::string record =
+      framePanel_->encodeFrame() ? framePanel_->buildFrameRecord() : std::string{};
+  if (record.empty()) {
+    framePanel_->previewResults();  // the refusal stays in sight while the frame is mended
+    return;
+  }
   catalogue_->setRecordAt(index, record);
+  // What was stored, read back: a modulation or settle time left unchosen reads as the ASK
+  // and 0.0 ms the record holds.
+  showFrameRecord();
   applyEditMode(EditMode::Browse);
 }
 
 void MainWindow::cancelFrame() {
-  showFrameEntry();
+  // The results follow the stored record, not the edit given up.
+  if (showFrameRecord()) framePanel_->previewResults();
   // Even a stored record that cannot be shown whole must not keep the window in edit mode.
   applyEditMode(EditMode::Browse);
 }

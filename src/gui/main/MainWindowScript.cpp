@@ -37,6 +37,7 @@ void MainWindow::checkScript() {
 }
 
 void MainWindow::runScriptFromButton() {
+  const int selected = catalogue_->selectedIndex();
   setSendCaption("Stop");
   catalogue_->setEditButtonsEnabled(false);
   runScript();
@@ -45,6 +46,7 @@ void MainWindow::runScriptFromButton() {
   catalogue_->setEditButtonsEnabled(true);
   setStatusText(1, QString());
   repaintStatus();
+  followSelectionAfterRun(selected);
 }
 
 void MainWindow::runScript() {

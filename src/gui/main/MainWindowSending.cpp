@@ -49,15 +49,20 @@ void MainWindow::sendOrStop() {
     return;
   }
   // The transmission works on this record, whatever happens to the list meanwhile.
-  const std::string record = catalogue_->recordAt(catalogue_->selectedIndex());
+  const int selected = catalogue_->selectedIndex();
+  const std::string record = catalogue_->recordAt(selected);
   setSendCaption(kStop);
   sendFrameRecord(record);
   remoteControl().channel().recordResult("Sent");
   setSendCaption(kSend);
+  followSelectionAfterRun(selected);
 }
 
 // The time limit comes from the record itself: a script sends frames the panel does not show.
 int MainWindow::sendFrameRecord(const std::string& record) {
+  // An outcome left from an earlier transmission must not stand beside this one's refusal.
+  setStatusText(2, QString());
+  repaintStatus();
   if (hardwareSettingsWindow() == nullptr) return 1;
   return session().sendFrame(module::outgoingFrameOf(record));
 }

@@ -66,7 +66,10 @@ TEST(FrameRecord, TimingRefusalBuildsNothing) {
   const FrameRecordBuild r = build(s);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.record, "");
-  EXPECT_EQ(r.message, "Time after glitch must be > 13\xB5s and < 260\xB5s");
+  EXPECT_EQ(r.message,
+            "Time after glitch must be > 13\xB5s and < 260\xB5s\n"
+            "The bit duration (680.8\xB5s) is too long with no bounce or glitch; the longest "
+            "that fits is 530.4\xB5s.");
 }
 
 TEST(FrameRecord, LineBreaksWouldSplitTheEntry) {

@@ -68,7 +68,10 @@ TEST(ModuleCommand, TimingRefusal) {
   const ModuleCommandResult r = commandFor(s);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.text, "");
-  EXPECT_EQ(r.message, "Time after glitch must be > 13\xB5s and < 260\xB5s");
+  EXPECT_EQ(r.message,
+            "Time after glitch must be > 13\xB5s and < 260\xB5s\n"
+            "The bit duration (529.6\xB5s) is too long with no bounce or glitch; the next "
+            "shorter one that fits is 529.4\xB5s.");
 }
 
 // Codes wider than their byte would shift the rest of the command: refused instead.

@@ -60,6 +60,37 @@ TEST(ValueLists, FindItemIgnoresOnlyLeadingBlanks) {
   }
 }
 
+// Typing into a list: the items' leading blanks are not typed, a value in the list is taken
+// as it stands, and a beginning reaches the first item it starts.
+TEST(ValueLists, FindTypedItem) {
+  struct Case {
+    ValueList list;
+    const char* typed;
+    int index;
+  };
+  const Case cases[] = {
+      {ValueList::Bit, "420", 2000},    // "  420.0"
+      {ValueList::Bit, "420.2", 2001},  // a value of the list
+      {ValueList::Bit, "4", 100},       // "   40.0": the first item it starts
+      {ValueList::Bit, "42", 110},      // "   42.0" comes before "  420.0"
+      {ValueList::Bit, " 52.0 ", 160},  // blanks around what is typed
+      {ValueList::Bit, "680.8", 3304},  {ValueList::Bit, "20.1", -1},  // between two items
+      {ValueList::Bit, "1", 400},                                      // "  100.0"
+      {ValueList::Bit, "9999", -1},     {ValueList::Bit, "", -1},
+      {ValueList::Bit, "   ", -1},      {ValueList::Settle, "0.5", 5},  // "    0.5"
+      {ValueList::Settle, "60", 600},                                   // "   60.0", not "    6.0"
+      {ValueList::Settle, "6", 60},                                     // "    6.0"
+      {ValueList::GlitchBit, "5", 5},                                   // "    5" before "   50"
+      {ValueList::GlitchBit, "59", 59}, {ValueList::GlitchAfter, "261", 255},
+      {ValueList::Bounce, "1", 0},    // "  1.0"
+      {ValueList::Bounce, "10", 15},  // " 10.0"
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(findTypedItem(c.list, c.typed), c.index)
+        << listNameInMessages(c.list) << " '" << c.typed << "'";
+  }
+}
+
 TEST(ValueLists, BaudRates) {
   struct Case {
     const char* item;
