@@ -200,7 +200,7 @@ class MainWindowTest : public QObject {
   void menus() {
     QStringList top;
     for (QAction* a : main().menuBar()->actions()) top << a->text();
-    QCOMPARE(top, QStringList({"&Program", "&Connection", "&Send", "&Window", "Help"}));
+    QCOMPARE(top, QStringList({"&Program", "&Edit", "&Connection", "&Send", "&Window", "Help"}));
     auto names = [](QMenu* menu) {
       QStringList list;
       for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->text());

@@ -223,6 +223,7 @@ void CataloguePanel::moveSelected(int offset) {
   const int index = selectedIndex();
   const int other = index + offset;
   if (index < 0 || other < 0 || other >= recordCount()) return;
+  emit aboutToMove();
   const std::string moved = recordAt(index);
   setRecordAt(index, recordAt(other));
   setRecordAt(other, moved);
@@ -252,6 +253,10 @@ void CataloguePanel::setEditButtonsEnabled(bool enabled) {
   }
 }
 
+bool CataloguePanel::canEdit() const {
+  return newFrameButton_->isEnabled();
+}
+
 QString CataloguePanel::sendCaption() const {
   return sendButton_->text();
 }
@@ -264,6 +269,10 @@ void CataloguePanel::setSendCaption(const QString& caption) {
 void CataloguePanel::growBy(int extra) {
   resize(width(), kDesignedHeight + extra);
   catalogueList_->resize(catalogueList_->width(), kDesignedListHeight + extra);
+}
+
+void CataloguePanel::focusList() {
+  if (catalogueList_->isEnabled()) catalogueList_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Clicks on the pictures and the "?", keys of the list ----

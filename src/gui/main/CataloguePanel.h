@@ -41,11 +41,15 @@ class CataloguePanel : public QGroupBox {
   void setSelectionButtonsEnabled(bool enabled);
   // New frame, New script, Copy, Delete and Modify (a script run switches them off).
   void setEditButtonsEnabled(bool enabled);
+  // New entries, Copy and Delete are open: browse mode, no script run from the button.
+  bool canEdit() const;
   QString sendCaption() const;
   void setSendCaption(const QString& caption);  // repaints the button at once
 
   // The list grows with the window: `extra` pixels above the designed height.
   void growBy(int extra);
+  // Gives the keyboard back to the list (after a Save or Cancel).
+  void focusList();
 
  public slots:
   // Exchange the selected entry with its neighbour and keep it selected; nothing at the ends.
@@ -65,6 +69,8 @@ class CataloguePanel : public QGroupBox {
   void helpClicked();
   // The records changed: one added, removed, replaced or moved, or the whole list set.
   void recordsChanged();
+  // An entry is about to move (the window keeps what undo brings back).
+  void aboutToMove();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -67,6 +67,8 @@ class FramePanel : public QGroupBox {
 
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
+  // The keyboard in the name field, its text selected, so typing renames the entry.
+  void focusName();
 
  public slots:
   // The baud-rate labels follow the bit duration.

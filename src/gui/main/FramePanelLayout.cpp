@@ -150,4 +150,9 @@ void FramePanel::connectControls() {
   parasitesHelpLabel_->installEventFilter(this);
 }
 
+void FramePanel::focusName() {
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->selectAll();
+}
+
 }  // namespace sorvan::gui

@@ -5,12 +5,14 @@
 #include <QFrame>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/catalogue/CatalogueHistory.h"
 #include "core/host/RunFlags.h"
 #include "core/module/ModuleSession.h"
 #include "core/text/Cp1252.h"
@@ -113,6 +115,7 @@ void MainWindow::connectCatalogue() {
   connect(c, &CataloguePanel::modifyClicked, this, &MainWindow::modifyEntry);
   connect(c, &CataloguePanel::sendClicked, this, &MainWindow::sendOrStop);
   connect(c, &CataloguePanel::helpClicked, this, [this] { openHelpAt("Frames and Scripts list"); });
+  connect(c, &CataloguePanel::aboutToMove, this, [this] { rememberCatalogue("Move"); });
 }
 
 void MainWindow::connectPanels() {
@@ -135,6 +138,8 @@ void MainWindow::connectMenu() {
   connect(m, &MainMenu::hardwareSettingsRequested, this, &MainWindow::showHardwareSettings);
   connect(m, &MainMenu::loadConfigurationRequested, this, &MainWindow::loadConfigurationFromDialog);
   connect(m, &MainMenu::saveConfigurationRequested, this, &MainWindow::saveConfigurationFromDialog);
+  connect(m, &MainMenu::undoRequested, this, &MainWindow::undoCatalogueChange);
+  connect(m, &MainMenu::redoRequested, this, &MainWindow::redoCatalogueChange);
   connect(m, &MainMenu::quitRequested, this, &MainWindow::close);
   connect(m, &MainMenu::connectionRequested, this, &MainWindow::toggleConnection);
   connect(m, &MainMenu::sendRequested, this, &MainWindow::sendOrStop);
@@ -196,6 +201,9 @@ void MainWindow::startUp() {
   // A missing file opens the sample catalogue; a "PortCom" that does not convert throws out
   // of here and ends the program after its message.
   if (loadConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
+  // What the program starts with is not a change to undo.
+  history_->clear();
+  updateUndoActions();
   remoteControl().start();
 }
 

@@ -39,10 +39,12 @@ void MainWindow::checkScript() {
 void MainWindow::runScriptFromButton() {
   setSendCaption("Stop");
   catalogue_->setEditButtonsEnabled(false);
+  updateUndoActions();
   runScript();
   remoteControl().channel().recordResult("Executed");
   setSendCaption("Execute");
   catalogue_->setEditButtonsEnabled(true);
+  updateUndoActions();
   setStatusText(1, QString());
   repaintStatus();
 }

@@ -103,6 +103,11 @@ void ScriptPanel::setTestEnabled(bool enabled) {
   testScriptButton_->repaint();
 }
 
+void ScriptPanel::focusName() {
+  scriptNameEdit_->setFocus(Qt::OtherFocusReason);
+  scriptNameEdit_->selectAll();
+}
+
 bool ScriptPanel::isEditing() const {
   return !scriptEdit_->isReadOnly();
 }

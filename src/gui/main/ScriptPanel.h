@@ -39,6 +39,8 @@ class ScriptPanel : public QGroupBox {
 
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
+  // The keyboard in the name field, its text selected, so typing renames the entry.
+  void focusName();
 
  public slots:
   // Puts the chosen Send statement in place of the text's selection, or at the caret.
