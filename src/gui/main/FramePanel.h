@@ -81,6 +81,8 @@ class FramePanel : public QGroupBox {
   void cancelClicked();
   void helpClicked();
   void parasitesHelpClicked();
+  // Characters the file cannot hold were typed in the name or content and refused.
+  void textRefused(const QString& note);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "gui/Controls.h"
+#include "gui/Cp1252Validator.h"
 #include "gui/main/FramePanel.h"
 
 namespace sorvan::gui {
@@ -136,6 +137,9 @@ void FramePanel::buildResults() {
 }
 
 void FramePanel::connectControls() {
+  for (QLineEdit* field : {nameEdit_, contentEdit_}) {
+    connect(keepToCp1252(field), &Cp1252Validator::refused, this, &FramePanel::textRefused);
+  }
   // One change handler for the seven value lists: it recomputes the baud labels.
   for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
                        glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {

@@ -38,10 +38,14 @@ namespace {
 constexpr int kWidth = 442;
 constexpr int kMinimumHeight = 602;
 constexpr int kPanelsTop = 176;
+// The bottom of the taller parameter panel (the script panel, 350 high) and a margin.
+constexpr int kClientMinimumHeight = kPanelsTop + 350 + 2;
+constexpr int kNoteMilliseconds = 8000;
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), history_(std::make_unique<catalogue::CatalogueHistory>()) {
   setObjectName("mainWindow");
   setWindowTitle("Sorvan v1.5");
   // Numbers are written and read with '.' whatever the user's regional settings.
@@ -131,6 +135,8 @@ void MainWindow::connectPanels() {
   connect(s, &ScriptPanel::helpIndexRequested, this, &MainWindow::showHelpIndex);
   connect(s, &ScriptPanel::helpClicked, this, [this] { openHelpAt("Script parameters"); });
   connect(s, &ScriptPanel::editorRequested, this, &MainWindow::openScriptEditor);
+  connect(f, &FramePanel::textRefused, this, &MainWindow::showNote);
+  connect(s, &ScriptPanel::textRefused, this, &MainWindow::showNote);
 }
 
 void MainWindow::connectMenu() {
@@ -282,6 +288,14 @@ QString MainWindow::statusText(int panel) const {
 
 bool MainWindow::linkLampOn() const {
   return statusBar_->linkLampOn();
+}
+
+void MainWindow::showNote(const QString& note) {
+  statusBar_->showMessage(note, kNoteMilliseconds);
+}
+
+QString MainWindow::shownNote() const {
+  return statusBar_->currentMessage();
 }
 
 void MainWindow::repaintStatus() {

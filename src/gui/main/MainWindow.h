@@ -112,8 +112,11 @@ class MainWindow : public QMainWindow {
   void setStatusText(int panel, const QString& text);
   QString statusText(int panel) const;
   bool linkLampOn() const;
+  // A short note over the status bar for a few seconds (a refused character); empty if none.
+  QString shownNote() const;
 
  public slots:
+  void showNote(const QString& note);
   void repaintStatus();
   // The catalogue workflow
   void showSelectedEntry();

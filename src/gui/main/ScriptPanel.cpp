@@ -11,6 +11,8 @@
 
 #include "core/catalogue/CatalogueRecord.h"
 #include "gui/Controls.h"
+#include "gui/Cp1252TextEdit.h"
+#include "gui/Cp1252Validator.h"
 #include "gui/QtText.h"
 
 namespace sorvan::gui {
@@ -45,7 +47,11 @@ ScriptPanel::ScriptPanel(QWidget* parent) : QGroupBox("Script parameters", paren
   makeLabel(this, "Name :", 8, 23);
   scriptNameEdit_ = makeReadOnlyEdit(this, "scriptNameEdit", {50, 20, 358, 21});
 
-  scriptEdit_ = makeControl<QPlainTextEdit>(this, "scriptEdit");
+  auto* scriptEdit = makeControl<Cp1252TextEdit>(this, "scriptEdit");
+  connect(scriptEdit, &Cp1252TextEdit::refused, this, &ScriptPanel::textRefused);
+  connect(keepToCp1252(scriptNameEdit_), &Cp1252Validator::refused, this,
+          &ScriptPanel::textRefused);
+  scriptEdit_ = scriptEdit;
   scriptEdit_->setGeometry(9, 46, 398, 266);
   scriptEdit_->setFont(monospaceFont(9));
   scriptEdit_->setReadOnly(true);

@@ -57,6 +57,8 @@ class ScriptPanel : public QGroupBox {
   void helpClicked();
   // A double-click on the text (the window opens the large editor while it is edited).
   void editorRequested();
+  // Characters the file cannot hold were typed in the name or text and refused.
+  void textRefused(const QString& note);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

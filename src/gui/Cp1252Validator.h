@@ -1,0 +1,26 @@
+#pragma once
+// A line edit's validator that refuses characters Sorvan's files cannot hold (no
+// Windows-1252 byte, the C1 controls too), typed or pasted, so the field shows what will be
+// stored. Each refusal is told with a short note for the status bar.
+
+#include <QValidator>
+
+class QLineEdit;
+
+namespace sorvan::gui {
+
+class Cp1252Validator : public QValidator {
+  Q_OBJECT
+
+ public:
+  explicit Cp1252Validator(QObject* parent = nullptr) : QValidator(parent) {}
+  State validate(QString& input, int& position) const override;
+
+ signals:
+  void refused(const QString& note) const;
+};
+
+// Gives `field` a Cp1252Validator and returns it, for its refusals.
+Cp1252Validator* keepToCp1252(QLineEdit* field);
+
+}  // namespace sorvan::gui
