@@ -288,10 +288,23 @@ bool CataloguePanel::eventFilter(QObject* watched, QEvent* event) {
   return QGroupBox::eventFilter(watched, event);
 }
 
-// Ctrl+Up and Ctrl+Down move the entry, not the selection; a selection moved with the other
-// keys counts as a click on the new line.
+// Ctrl+Up and Ctrl+Down move the entry, not the selection; Enter sends the selected entry and
+// Delete deletes it, as their buttons do; a selection moved with the other keys counts as a
+// click on the new line.
 bool CataloguePanel::listKeyPressed(QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
+  const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                           Qt::AltModifier | Qt::MetaModifier));
+  if (plain && selectedIndex() >= 0) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      emit entryDoubleClicked();
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && deleteButton_->isEnabled()) {
+      emit deleteClicked();
+      return true;
+    }
+  }
   if (key->modifiers().testFlag(Qt::ControlModifier)) {
     if (key->key() == Qt::Key_Up) {
       moveSelectedUp();

@@ -3,6 +3,7 @@
 // Windows-1252 bytes, drawn by CatalogueItemDelegate), the six entry buttons, the F and S
 // tiles, the move arrows (also Ctrl+Up and Ctrl+Down in the list) and its help label.
 // It keeps the records; what the buttons do is the window's business, told through signals.
+// Keys of the list: Enter sends the entry as a double-click does, Delete deletes it.
 
 #include <QGroupBox>
 #include <string>
@@ -59,6 +60,7 @@ class CataloguePanel : public QGroupBox {
  signals:
   // The user selected an entry: a click, or the keys moved the selection.
   void entrySelected();
+  // A double-click, or Enter, on an entry.
   void entryDoubleClicked();
   void newFrameClicked();
   void newScriptClicked();

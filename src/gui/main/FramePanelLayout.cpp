@@ -12,6 +12,7 @@
 #include "gui/Controls.h"
 #include "gui/Cp1252Validator.h"
 #include "gui/main/FramePanel.h"
+#include "gui/main/PanelKeys.h"
 
 namespace sorvan::gui {
 
@@ -137,6 +138,7 @@ void FramePanel::buildResults() {
 }
 
 void FramePanel::connectControls() {
+  new PanelKeys(this, saveFrameButton_, cancelFrameButton_);
   for (QLineEdit* field : {nameEdit_, contentEdit_}) {
     connect(keepToCp1252(field), &Cp1252Validator::refused, this, &FramePanel::textRefused);
   }

@@ -14,6 +14,7 @@
 #include "gui/Cp1252TextEdit.h"
 #include "gui/Cp1252Validator.h"
 #include "gui/QtText.h"
+#include "gui/main/PanelKeys.h"
 
 namespace sorvan::gui {
 
@@ -77,6 +78,7 @@ ScriptPanel::ScriptPanel(QWidget* parent) : QGroupBox("Script parameters", paren
        std::initializer_list<QObject*>{scriptHelpLabel_, scriptEdit_, scriptEdit_->viewport()}) {
     o->installEventFilter(this);
   }
+  new PanelKeys(this, saveScriptButton_, cancelScriptButton_, scriptEdit_);
 }
 
 void ScriptPanel::showScript(const std::string& record) {
