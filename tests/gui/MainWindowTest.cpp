@@ -188,7 +188,7 @@ class MainWindowTest : public QObject {
         QVERIFY2(w->width() >= needed, qPrintable(where));
         QVERIFY2(w->height() >= w->fontMetrics().height(), qPrintable(where));
       }
-      if (w->parentWidget() == main().centralWidget() ||
+      if (w->parentWidget()->objectName() == "client" ||
           w->parentWidget() == sorvan::test::MainControls(main()).framePanel ||
           w->parentWidget() == sorvan::test::MainControls(main()).scriptPanel ||
           w->parentWidget() == sorvan::test::MainControls(main()).cataloguePanel) {

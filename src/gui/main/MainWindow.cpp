@@ -79,13 +79,22 @@ MainWindow::~MainWindow() {
   session_.reset();
 }
 
+// The panels sit in a scrolled client: on a small or scaled screen the window gets shorter than
+// designed and the panels scroll instead of running off the screen.
 void MainWindow::buildPanels() {
-  auto* client = new QWidget(this);
+  clientScroller_ = new QScrollArea(this);
+  clientScroller_->setObjectName("clientScroller");
+  clientScroller_->setFrameShape(QFrame::NoFrame);
+  clientScroller_->setWidgetResizable(true);
+  clientScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* client = new QWidget;
   client->setObjectName("client");
-  setCentralWidget(client);
+  client->setMinimumSize(kWidth, kClientMinimumHeight);
+  clientScroller_->setWidget(client);
+  setCentralWidget(clientScroller_);
   menuRule_ = new QFrame(client);
   menuRule_->setObjectName("menuRule");
-  menuRule_->setGeometry(0, 0, width(), 2);
+  menuRule_->setGeometry(0, 0, kWidth, 2);
   menuRule_->setFrameShape(QFrame::HLine);
   menuRule_->setFrameShadow(QFrame::Sunken);
   catalogue_ = new CataloguePanel(client);

@@ -157,6 +157,7 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Construction (MainWindow.cpp)
@@ -167,6 +168,8 @@ class MainWindow : public QMainWindow {
   void connectMenu();
   void installDefaultServices();
   void placeAnchored();
+  // Screen (MainWindowScreen.cpp)
+  void fitToScreen();
   // Editing (MainWindowEditing.cpp)
   std::optional<catalogue::EntryKind> selectedKind() const;
   bool showFrameRecord();
