@@ -74,6 +74,27 @@ class TextRefusalTest : public QObject {
     QVERIFY(record.starts_with("T:T\xFCr\x80\xB5!1!N8(1b)!2!"));
   }
 
+  // A hand-edited file's undefined byte (0x81, shown as U+0081) does not lock its field: the
+  // name can still be edited around it, and a new such character is still refused.
+  void aFieldHoldingAnUndefinedByteStaysEditable() {
+    ProgramWindows w;
+    const MainControls ui(w.main());
+    w.main().catalogue().setRecords({"T:A\x81!1!N8(1b)!2!b0000j0000g000000000000!3!0!4!?!5!"});
+    w.main().catalogue().selectIndex(0);
+    w.main().modifyEntry();
+    QCOMPARE(ui.nameEdit->text(), QString("A") + QChar(0x81));
+    ui.nameEdit->setFocus();
+    ui.nameEdit->end(false);
+    typeText(ui.nameEdit, "B");
+    QTest::keyClick(ui.nameEdit, Qt::Key_Home);
+    QTest::keyClick(ui.nameEdit, Qt::Key_Delete);
+    QCOMPARE(ui.nameEdit->text(), QString(QChar(0x81)) + "B");
+    QApplication::clipboard()->setText(QString(QChar(0x85)));
+    ui.nameEdit->paste();
+    QCOMPARE(ui.nameEdit->text(), QString(QChar(0x81)) + "B");
+    QVERIFY(notes(w.main(), "U+0085"));
+  }
+
   void scriptFieldsRefuseTypedPastedAndComposedCharacters() {
     ProgramWindows w;
     const MainControls ui(w.main());

@@ -79,6 +79,10 @@ std::string shownCharacter(std::string_view utf8, char32_t cp) {
 
 }  // namespace
 
+bool hasCp1252Byte(char32_t codePoint) {
+  return fromCodePoint(codePoint) >= 0;
+}
+
 std::string charactersWithoutCp1252Byte(std::string_view utf8) {
   std::string found;
   std::u32string seen;

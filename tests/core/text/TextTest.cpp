@@ -113,6 +113,9 @@ TEST(Cp1252, CharactersWithoutAByteAreNamed) {
       {"\xB6\xB5", ""},  // not UTF-8: bytes as they stand, kept as they are
   };
   for (const Case& c : cases) EXPECT_EQ(charactersWithoutCp1252Byte(c.utf8), c.refused) << c.utf8;
+  EXPECT_TRUE(hasCp1252Byte(U'\x20AC'));
+  EXPECT_FALSE(hasCp1252Byte(U'\x81'));
+  EXPECT_FALSE(hasCp1252Byte(U'\x65E5'));
   EXPECT_EQ(cp1252RefusalNote("ok"), "");
   EXPECT_EQ(cp1252RefusalNote("x\u65e5"),
             "Not typed: \u65e5 (Sorvan's files hold only Windows-1252 characters)");
