@@ -56,6 +56,7 @@ void createWindows() {
                    &ScriptPanel::setScriptText);
   QObject::connect(w.scriptEditor, &ScriptEditorWindow::checkRequested, w.main,
                    &MainWindow::checkScript);
+  QObject::connect(w.scriptEditor, &ScriptEditorWindow::textRefused, w.main, &MainWindow::showNote);
 }
 
 void destroyWindows() {

@@ -1,7 +1,9 @@
-// The text helpers on any bytes: Windows-1252 <-> UTF-8, terminal output, the 1-based
-// substring rules and the integer reader, each against what its rules say it must give.
+// The text helpers on any bytes: Windows-1252 <-> UTF-8 and the characters fields refuse,
+// terminal output, the 1-based substring rules and the integer reader, each against what its
+// rules say it must give.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +49,14 @@ void checkConversions(std::string_view cp1252, std::string_view anyBytes) {
   // Whatever comes in, every character becomes one byte at most.
   const std::string converted = utf8ToCp1252(anyBytes);
   require(converted.size() <= anyBytes.size());
+  // A field refuses exactly what the conversion would turn into '?': nothing in a text that
+  // came from Windows-1252 bytes but the five bytes it leaves undefined.
+  const auto marks = [](std::string_view t) { return std::count(t.begin(), t.end(), '?'); };
+  require(charactersWithoutCp1252Byte(anyBytes).empty() == (marks(converted) == marks(anyBytes)));
+  const bool undefinedByte = std::any_of(cp1252.begin(), cp1252.end(), [](char c) {
+    return isUndefined(static_cast<unsigned char>(c));
+  });
+  require(charactersWithoutCp1252Byte(utf8).empty() == !undefinedByte);
   require(safeForTerminal(terminalText(cp1252), false));
   require(safeForTerminal(terminalText(cp1252, LineBreaks::Kept), true));
 }

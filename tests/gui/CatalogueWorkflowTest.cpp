@@ -337,7 +337,7 @@ class CatalogueWorkflowTest : public QObject {
     sink_.confirmAnswer = false;
     w_->deleteEntry();
     QCOMPARE(sink_.messages.size(), std::size_t{1});
-    QCOMPARE(sink_.messages[0].text, std::string("Are you sure to delete ?"));
+    QCOMPARE(sink_.messages[0].text, std::string("Are you sure to delete the frame \"Door\" ?"));
     QCOMPARE(sink_.messages[0].caption, std::string("Warning"));
     QCOMPARE(w_->catalogue().records(), Records({kDoor, kBeep}));
     QCOMPARE(w_->catalogue().selectedIndex(), 0);
@@ -386,7 +386,7 @@ class CatalogueWorkflowTest : public QObject {
     w_->catalogue().setRecords({kDoor, kBeep});
     click(0);
     w_->setSendCaption("Stop");
-    QCOMPARE(ui().sendAction->text(), QString("Stop"));
+    QCOMPARE(ui().sendAction->text(), QString("&Stop"));
     click(1);
     QVERIFY(ui().framePanel->isVisible());  // still the entry being sent
     QCOMPARE(w_->catalogue().selectedIndex(), 1);
@@ -575,7 +575,10 @@ class CatalogueWorkflowTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
   }
 
-  QStringList captions() const { return {ui().sendButton->text(), ui().sendAction->text()}; }
+  // The menu twin's caption as read, without its access key.
+  QStringList captions() const {
+    return {ui().sendButton->text(), QString(ui().sendAction->text()).remove('&')};
+  }
 
   static QStringList items(const QComboBox* list) {
     QStringList texts;

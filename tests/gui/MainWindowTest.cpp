@@ -188,7 +188,7 @@ class MainWindowTest : public QObject {
         QVERIFY2(w->width() >= needed, qPrintable(where));
         QVERIFY2(w->height() >= w->fontMetrics().height(), qPrintable(where));
       }
-      if (w->parentWidget() == main().centralWidget() ||
+      if (w->parentWidget()->objectName() == "client" ||
           w->parentWidget() == sorvan::test::MainControls(main()).framePanel ||
           w->parentWidget() == sorvan::test::MainControls(main()).scriptPanel ||
           w->parentWidget() == sorvan::test::MainControls(main()).cataloguePanel) {
@@ -200,7 +200,7 @@ class MainWindowTest : public QObject {
   void menus() {
     QStringList top;
     for (QAction* a : main().menuBar()->actions()) top << a->text();
-    QCOMPARE(top, QStringList({"&Program", "&Connection", "&Send", "&Window", "Help"}));
+    QCOMPARE(top, QStringList({"&Program", "&Edit", "&Connection", "&Send", "&Window", "Help"}));
     auto names = [](QMenu* menu) {
       QStringList list;
       for (QAction* a : menu->actions()) list << (a->isSeparator() ? "-" : a->text());

@@ -77,18 +77,18 @@ class SendGuiTest : public QObject {
     QCOMPARE(main.lastResult(), std::string("Sent"));
     QVERIFY(bench.windows->sink.messages.empty());
     // The link stays open: menu caption, hardware settings locked, bright lamp.
-    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Deconnection"));
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("De&connection"));
     QVERIFY(!sorvan::test::MainControls(main).hardwareSettingsAction->isEnabled());
     QVERIFY(main.linkLampOn());
     QCOMPARE(sorvan::test::MainControls(main).portPanel->grab().toImage().pixel(6, 6) | 0xFF000000u,
              0xFF00FF00u);
 
     sorvan::test::MainControls(main).connectionAction->trigger();
-    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Connection"));
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("&Connection"));
     QVERIFY(sorvan::test::MainControls(main).hardwareSettingsAction->isEnabled());
     QVERIFY(!main.linkLampOn());
     sorvan::test::MainControls(main).connectionAction->trigger();
-    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Deconnection"));
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("De&connection"));
   }
 
   // Send captioned "Stop" ends the wait for an acknowledgement that never comes.
@@ -161,7 +161,7 @@ class SendGuiTest : public QObject {
     QCOMPARE(main.statusText(2), QString("Error"));
     QCOMPARE(bench.windows->sink.last(), std::string("No response from module"));
     QVERIFY(!main.linkLampOn());
-    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("Connection"));
+    QCOMPARE(sorvan::test::MainControls(main).connectionAction->text(), QString("&Connection"));
     QCOMPARE(sorvan::test::MainControls(main).sendButton->text(), QString("Send"));
     QVERIFY(!main.runFlags().sending);
   }

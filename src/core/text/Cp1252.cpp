@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace sorvan::text {
 namespace {
@@ -66,7 +67,46 @@ int decodeUtf8(std::string_view s, size_t i, char32_t& cp) {
   return len;
 }
 
+// A character without byte as the user reads it: C1 controls are invisible, so their number.
+std::string shownCharacter(std::string_view utf8, char32_t cp) {
+  if (cp >= 0x80 && cp < 0xA0) {
+    char number[8];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(cp));
+    return number;
+  }
+  return std::string(utf8);
+}
+
 }  // namespace
+
+bool hasCp1252Byte(char32_t codePoint) {
+  return fromCodePoint(codePoint) >= 0;
+}
+
+std::string charactersWithoutCp1252Byte(std::string_view utf8) {
+  std::string found;
+  std::u32string seen;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const int len = static_cast<unsigned char>(utf8[i]) < 0x80 ? 0 : decodeUtf8(utf8, i, cp);
+    if (len == 0) {
+      ++i;
+      continue;
+    }
+    if (fromCodePoint(cp) < 0 && seen.find(cp) == std::u32string::npos) {
+      seen += cp;
+      found += shownCharacter(utf8.substr(i, static_cast<size_t>(len)), cp);
+    }
+    i += static_cast<size_t>(len);
+  }
+  return found;
+}
+
+std::string cp1252RefusalNote(std::string_view utf8) {
+  const std::string refused = charactersWithoutCp1252Byte(utf8);
+  if (refused.empty()) return {};
+  return "Not typed: " + refused + " (Sorvan's files hold only Windows-1252 characters)";
+}
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
   std::string out;

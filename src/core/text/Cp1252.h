@@ -14,6 +14,17 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 // bytes are taken as Windows-1252 bytes as they stand, so an 8-bit argument survives unchanged.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// True when Windows-1252 has a byte for the character (never for the C1 controls).
+bool hasCp1252Byte(char32_t codePoint);
+
+// The characters of a UTF-8 text that have no Windows-1252 byte (the C1 controls among
+// them), each once, in order of appearance: printable ones as UTF-8, C1 controls as "U+0085".
+// Invalid UTF-8 bytes are no characters and are not listed. Empty when every one has a byte.
+std::string charactersWithoutCp1252Byte(std::string_view utf8);
+
+// The short explanation shown where such characters were typed; empty when there are none.
+std::string cp1252RefusalNote(std::string_view utf8);
+
 inline constexpr char kPilcrow = '\xB6';
 inline constexpr char kMicro = '\xB5';
 inline constexpr char kSection = '\xA7';

@@ -76,9 +76,11 @@ void CatalogueItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   painter->restore();
 }
 
-QSize CatalogueItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                      const QModelIndex&) const {
-  return QSize(option.rect.width(), kRowHeight);
+// The list stretches each row across what it shows; a row that asked for a width of its own
+// (the list's width when it was laid out, before a vertical scroll bar narrowed it) would
+// make it scroll sideways. A long name is cut instead.
+QSize CatalogueItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+  return QSize(1, kRowHeight);
 }
 
 }  // namespace sorvan::gui

@@ -223,6 +223,7 @@ void CataloguePanel::moveSelected(int offset) {
   const int index = selectedIndex();
   const int other = index + offset;
   if (index < 0 || other < 0 || other >= recordCount()) return;
+  emit aboutToMove();
   const std::string moved = recordAt(index);
   setRecordAt(index, recordAt(other));
   setRecordAt(other, moved);
@@ -252,6 +253,10 @@ void CataloguePanel::setEditButtonsEnabled(bool enabled) {
   }
 }
 
+bool CataloguePanel::canEdit() const {
+  return newFrameButton_->isEnabled();
+}
+
 QString CataloguePanel::sendCaption() const {
   return sendButton_->text();
 }
@@ -264,6 +269,10 @@ void CataloguePanel::setSendCaption(const QString& caption) {
 void CataloguePanel::growBy(int extra) {
   resize(width(), kDesignedHeight + extra);
   catalogueList_->resize(catalogueList_->width(), kDesignedListHeight + extra);
+}
+
+void CataloguePanel::focusList() {
+  if (catalogueList_->isEnabled()) catalogueList_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Clicks on the pictures and the "?", keys of the list ----
@@ -279,10 +288,23 @@ bool CataloguePanel::eventFilter(QObject* watched, QEvent* event) {
   return QGroupBox::eventFilter(watched, event);
 }
 
-// Ctrl+Up and Ctrl+Down move the entry, not the selection; a selection moved with the other
-// keys counts as a click on the new line.
+// Ctrl+Up and Ctrl+Down move the entry, not the selection; Enter sends the selected entry and
+// Delete deletes it, as their buttons do; a selection moved with the other keys counts as a
+// click on the new line.
 bool CataloguePanel::listKeyPressed(QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
+  const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                           Qt::AltModifier | Qt::MetaModifier));
+  if (plain && selectedIndex() >= 0) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      emit entryDoubleClicked();
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && deleteButton_->isEnabled()) {
+      emit deleteClicked();
+      return true;
+    }
+  }
   if (key->modifiers().testFlag(Qt::ControlModifier)) {
     if (key->key() == Qt::Key_Up) {
       moveSelectedUp();

@@ -3,6 +3,7 @@
 // Windows-1252 bytes, drawn by CatalogueItemDelegate), the six entry buttons, the F and S
 // tiles, the move arrows (also Ctrl+Up and Ctrl+Down in the list) and its help label.
 // It keeps the records; what the buttons do is the window's business, told through signals.
+// Keys of the list: Enter sends the entry as a double-click does, Delete deletes it.
 
 #include <QGroupBox>
 #include <string>
@@ -41,11 +42,15 @@ class CataloguePanel : public QGroupBox {
   void setSelectionButtonsEnabled(bool enabled);
   // New frame, New script, Copy, Delete and Modify (a script run switches them off).
   void setEditButtonsEnabled(bool enabled);
+  // New entries, Copy and Delete are open: browse mode, no script run from the button.
+  bool canEdit() const;
   QString sendCaption() const;
   void setSendCaption(const QString& caption);  // repaints the button at once
 
   // The list grows with the window: `extra` pixels above the designed height.
   void growBy(int extra);
+  // Gives the keyboard back to the list (after a Save or Cancel).
+  void focusList();
 
  public slots:
   // Exchange the selected entry with its neighbour and keep it selected; nothing at the ends.
@@ -55,6 +60,7 @@ class CataloguePanel : public QGroupBox {
  signals:
   // The user selected an entry: a click, or the keys moved the selection.
   void entrySelected();
+  // A double-click, or Enter, on an entry.
   void entryDoubleClicked();
   void newFrameClicked();
   void newScriptClicked();
@@ -65,6 +71,8 @@ class CataloguePanel : public QGroupBox {
   void helpClicked();
   // The records changed: one added, removed, replaced or moved, or the whole list set.
   void recordsChanged();
+  // An entry is about to move (the window keeps what undo brings back).
+  void aboutToMove();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

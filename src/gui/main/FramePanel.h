@@ -78,6 +78,8 @@ class FramePanel : public QGroupBox {
 
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
+  // The keyboard in the name field, its text selected, so typing renames the entry.
+  void focusName();
 
  public slots:
   // The baud-rate labels follow the bit duration.
@@ -92,6 +94,8 @@ class FramePanel : public QGroupBox {
   void cancelClicked();
   void helpClicked();
   void parasitesHelpClicked();
+  // Characters the file cannot hold were typed in the name or content and refused.
+  void textRefused(const QString& note);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

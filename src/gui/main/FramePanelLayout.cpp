@@ -10,7 +10,9 @@
 #include <QRadioButton>
 
 #include "gui/Controls.h"
+#include "gui/Cp1252Validator.h"
 #include "gui/main/FramePanel.h"
+#include "gui/main/PanelKeys.h"
 #include "gui/main/ValueListCombo.h"
 
 namespace sorvan::gui {
@@ -148,6 +150,10 @@ void FramePanel::buildResults() {
 }
 
 void FramePanel::connectControls() {
+  new PanelKeys(this, saveFrameButton_, cancelFrameButton_);
+  for (QLineEdit* field : {nameEdit_, contentEdit_}) {
+    connect(keepToCp1252(field), &Cp1252Validator::refused, this, &FramePanel::textRefused);
+  }
   // One change handler for the seven value lists: it recomputes the baud labels.
   for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
                        glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {
@@ -166,6 +172,11 @@ void FramePanel::connectControls() {
   connect(cancelFrameButton_, &QPushButton::clicked, this, &FramePanel::cancelClicked);
   frameHelpLabel_->installEventFilter(this);
   parasitesHelpLabel_->installEventFilter(this);
+}
+
+void FramePanel::focusName() {
+  nameEdit_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->selectAll();
 }
 
 }  // namespace sorvan::gui

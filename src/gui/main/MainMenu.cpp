@@ -19,6 +19,21 @@ void addSeparator(QMenu* menu, const char* name) {
   menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
+// The Send button's captions with the access key its menu twin keeps through every change:
+// Alt+S sends and stops; "E&xecute" leaves Alt+E to "&Edit".
+QString withAccessKey(const QString& caption) {
+  if (caption == QLatin1String("Send")) return QStringLiteral("&Send");
+  if (caption == QLatin1String("Stop")) return QStringLiteral("&Stop");
+  if (caption == QLatin1String("Execute")) return QStringLiteral("E&xecute");
+  return caption;
+}
+
+QString stepCaption(const char* verb, const QString& change) {
+  QString caption = QString::fromLatin1(verb);
+  if (!change.isEmpty()) caption += QLatin1Char(' ') + change;
+  return caption;
+}
+
 }  // namespace
 
 MainMenu::MainMenu(QMainWindow* window) : QObject(window) {
@@ -29,6 +44,10 @@ MainMenu::MainMenu(QMainWindow* window) : QObject(window) {
   QMenu* program = bar->addMenu("&Program");
   program->setObjectName("programMenu");
   buildProgramMenu(program);
+
+  QMenu* edit = bar->addMenu("&Edit");
+  edit->setObjectName("editMenu");
+  buildEditMenu(edit);
 
   connectionAction_ = bar->addAction("&Connection");
   connectionAction_->setObjectName("connectionAction");
@@ -50,13 +69,27 @@ MainMenu::MainMenu(QMainWindow* window) : QObject(window) {
 void MainMenu::buildProgramMenu(QMenu* menu) {
   hardwareSettingsAction_ = namedAction(menu, "Hardware settings...", "hardwareSettingsAction");
   connect(hardwareSettingsAction_, &QAction::triggered, this, &MainMenu::hardwareSettingsRequested);
-  connect(namedAction(menu, "Load configuration...", "loadConfigurationAction"),
-          &QAction::triggered, this, &MainMenu::loadConfigurationRequested);
-  connect(namedAction(menu, "Save configuration...", "saveConfigurationAction"),
-          &QAction::triggered, this, &MainMenu::saveConfigurationRequested);
+  QAction* load = namedAction(menu, "Load configuration...", "loadConfigurationAction");
+  load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(load, &QAction::triggered, this, &MainMenu::loadConfigurationRequested);
+  QAction* save = namedAction(menu, "Save configuration...", "saveConfigurationAction");
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save, &QAction::triggered, this, &MainMenu::saveConfigurationRequested);
   addSeparator(menu, "programSeparator");
   connect(namedAction(menu, "&Quit", "quitAction"), &QAction::triggered, this,
           &MainMenu::quitRequested);
+}
+
+// Ctrl+Z and Ctrl+Shift+Z; a text field being edited keeps them for its own text.
+void MainMenu::buildEditMenu(QMenu* menu) {
+  undoAction_ = namedAction(menu, "&Undo", "undoAction");
+  undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undoAction_->setEnabled(false);
+  connect(undoAction_, &QAction::triggered, this, &MainMenu::undoRequested);
+  redoAction_ = namedAction(menu, "&Redo", "redoAction");
+  redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redoAction_->setEnabled(false);
+  connect(redoAction_, &QAction::triggered, this, &MainMenu::redoRequested);
 }
 
 void MainMenu::buildWindowMenu(QMenu* menu) {
@@ -97,7 +130,7 @@ void MainMenu::buildHelpMenu(QMainWindow* window, QMenu* menu) {
 }
 
 void MainMenu::setSendCaption(const QString& caption) {
-  sendAction_->setText(caption);
+  sendAction_->setText(withAccessKey(caption));
 }
 
 void MainMenu::setSendEnabled(bool enabled) {
@@ -105,8 +138,19 @@ void MainMenu::setSendEnabled(bool enabled) {
 }
 
 void MainMenu::showLinkOpen(bool open) {
-  connectionAction_->setText(open ? "Deconnection" : "Connection");
+  // Alt+C opens and closes the link alike.
+  connectionAction_->setText(open ? "De&connection" : "&Connection");
   hardwareSettingsAction_->setEnabled(!open);
+}
+
+void MainMenu::setUndoState(bool enabled, const QString& change) {
+  undoAction_->setText(stepCaption("&Undo", change));
+  undoAction_->setEnabled(enabled);
+}
+
+void MainMenu::setRedoState(bool enabled, const QString& change) {
+  redoAction_->setText(stepCaption("&Redo", change));
+  redoAction_->setEnabled(enabled);
 }
 
 }  // namespace sorvan::gui

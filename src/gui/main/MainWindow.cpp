@@ -5,12 +5,14 @@
 #include <QFrame>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/catalogue/CatalogueHistory.h"
 #include "core/host/RunFlags.h"
 #include "core/module/ModuleSession.h"
 #include "core/text/Cp1252.h"
@@ -36,10 +38,14 @@ namespace {
 constexpr int kWidth = 442;
 constexpr int kMinimumHeight = 602;
 constexpr int kPanelsTop = 176;
+// The bottom of the taller parameter panel (the script panel, 350 high) and a margin.
+constexpr int kClientMinimumHeight = kPanelsTop + 350 + 2;
+constexpr int kNoteMilliseconds = 8000;
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), history_(std::make_unique<catalogue::CatalogueHistory>()) {
   setObjectName("mainWindow");
   setWindowTitle("Sorvan v1.5");
   // Numbers are written and read with '.' whatever the user's regional settings.
@@ -73,13 +79,22 @@ MainWindow::~MainWindow() {
   session_.reset();
 }
 
+// The panels sit in a scrolled client: on a small or scaled screen the window gets shorter than
+// designed and the panels scroll instead of running off the screen.
 void MainWindow::buildPanels() {
-  auto* client = new QWidget(this);
+  clientScroller_ = new QScrollArea(this);
+  clientScroller_->setObjectName("clientScroller");
+  clientScroller_->setFrameShape(QFrame::NoFrame);
+  clientScroller_->setWidgetResizable(true);
+  clientScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* client = new QWidget;
   client->setObjectName("client");
-  setCentralWidget(client);
+  client->setMinimumSize(kWidth, kClientMinimumHeight);
+  clientScroller_->setWidget(client);
+  setCentralWidget(clientScroller_);
   menuRule_ = new QFrame(client);
   menuRule_->setObjectName("menuRule");
-  menuRule_->setGeometry(0, 0, width(), 2);
+  menuRule_->setGeometry(0, 0, kWidth, 2);
   menuRule_->setFrameShape(QFrame::HLine);
   menuRule_->setFrameShadow(QFrame::Sunken);
   catalogue_ = new CataloguePanel(client);
@@ -113,6 +128,7 @@ void MainWindow::connectCatalogue() {
   connect(c, &CataloguePanel::modifyClicked, this, &MainWindow::modifyEntry);
   connect(c, &CataloguePanel::sendClicked, this, &MainWindow::sendOrStop);
   connect(c, &CataloguePanel::helpClicked, this, [this] { openHelpAt("Frames and Scripts list"); });
+  connect(c, &CataloguePanel::aboutToMove, this, [this] { rememberCatalogue("Move"); });
 }
 
 void MainWindow::connectPanels() {
@@ -128,6 +144,8 @@ void MainWindow::connectPanels() {
   connect(s, &ScriptPanel::helpIndexRequested, this, &MainWindow::showHelpIndex);
   connect(s, &ScriptPanel::helpClicked, this, [this] { openHelpAt("Script parameters"); });
   connect(s, &ScriptPanel::editorRequested, this, &MainWindow::openScriptEditor);
+  connect(f, &FramePanel::textRefused, this, &MainWindow::showNote);
+  connect(s, &ScriptPanel::textRefused, this, &MainWindow::showNote);
 }
 
 void MainWindow::connectMenu() {
@@ -135,6 +153,8 @@ void MainWindow::connectMenu() {
   connect(m, &MainMenu::hardwareSettingsRequested, this, &MainWindow::showHardwareSettings);
   connect(m, &MainMenu::loadConfigurationRequested, this, &MainWindow::loadConfigurationFromDialog);
   connect(m, &MainMenu::saveConfigurationRequested, this, &MainWindow::saveConfigurationFromDialog);
+  connect(m, &MainMenu::undoRequested, this, &MainWindow::undoCatalogueChange);
+  connect(m, &MainMenu::redoRequested, this, &MainWindow::redoCatalogueChange);
   connect(m, &MainMenu::quitRequested, this, &MainWindow::close);
   connect(m, &MainMenu::connectionRequested, this, &MainWindow::toggleConnection);
   connect(m, &MainMenu::sendRequested, this, &MainWindow::sendOrStop);
@@ -196,6 +216,9 @@ void MainWindow::startUp() {
   // A missing file opens the sample catalogue; a "PortCom" that does not convert throws out
   // of here and ends the program after its message.
   if (loadConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
+  // What the program starts with is not a change to undo.
+  history_->clear();
+  updateUndoActions();
   remoteControl().start();
 }
 
@@ -274,6 +297,14 @@ QString MainWindow::statusText(int panel) const {
 
 bool MainWindow::linkLampOn() const {
   return statusBar_->linkLampOn();
+}
+
+void MainWindow::showNote(const QString& note) {
+  statusBar_->showMessage(note, kNoteMilliseconds);
+}
+
+QString MainWindow::shownNote() const {
+  return statusBar_->currentMessage();
 }
 
 void MainWindow::repaintStatus() {

@@ -5,9 +5,11 @@
 //
 // The class is implemented over a few files, one concern each:
 //   MainWindow.cpp         construction and wiring, start-up, close, window menu, help
+//   MainWindowScreen.cpp   fitting the window to a small or scaled screen
 //   MainWindowEditing.cpp  selection, edit modes, New / Modify / Copy / Save / Cancel / Delete
 //   MainWindowSending.cpp  Send / Execute / Stop, connection and the module session
 //   MainWindowConfig.cpp   configuration files and their menus
+//   MainWindowHistory.cpp  undo and redo of catalogue changes
 //   MainWindowRemote.cpp   the remote channel's timers and its outcome record
 //   MainWindowScript.cpp   the script check, Execute and the large editor
 
@@ -22,11 +24,17 @@
 #include "core/catalogue/EditModes.h"
 
 class QFrame;
+class QScrollArea;
 class QTimer;
 
 namespace sorvan {
 struct RunFlags;
 }
+
+namespace sorvan::catalogue {
+class CatalogueHistory;
+struct CatalogueState;
+}  // namespace sorvan::catalogue
 
 namespace sorvan::module {
 class ModuleSession;
@@ -104,8 +112,11 @@ class MainWindow : public QMainWindow {
   void setStatusText(int panel, const QString& text);
   QString statusText(int panel) const;
   bool linkLampOn() const;
+  // A short note over the status bar for a few seconds (a refused character); empty if none.
+  QString shownNote() const;
 
  public slots:
+  void showNote(const QString& note);
   void repaintStatus();
   // The catalogue workflow
   void showSelectedEntry();
@@ -122,6 +133,9 @@ class MainWindow : public QMainWindow {
   void cancelScript();
   void checkScript();
   void openScriptEditor();
+  // Undo and redo of catalogue changes (save, delete, move, copy, new, load), in browse mode
+  void undoCatalogueChange();
+  void redoCatalogueChange();
   // Menus
   void showHardwareSettings();
   void loadConfigurationFromDialog();
@@ -143,6 +157,7 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Construction (MainWindow.cpp)
@@ -153,6 +168,8 @@ class MainWindow : public QMainWindow {
   void connectMenu();
   void installDefaultServices();
   void placeAnchored();
+  // Screen (MainWindowScreen.cpp)
+  void fitToScreen();
   // Editing (MainWindowEditing.cpp)
   std::optional<catalogue::EntryKind> selectedKind() const;
   bool showFrameRecord();
@@ -166,6 +183,11 @@ class MainWindow : public QMainWindow {
   module::ModuleSession& session();
   int chosenPort() const;
   bool linkIsOpen() const;
+  // History (MainWindowHistory.cpp)
+  void rememberCatalogue(const std::string& change);
+  catalogue::CatalogueState catalogueState() const;
+  void restoreCatalogue(const catalogue::CatalogueState& state);
+  void updateUndoActions();
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
   void loadSampleCatalogue();
@@ -177,11 +199,13 @@ class MainWindow : public QMainWindow {
   StatusBar* statusBar_ = nullptr;
   MainMenu* menu_ = nullptr;
   QFrame* menuRule_ = nullptr;
+  QScrollArea* clientScroller_ = nullptr;
   QTimer* remotePollTimer_ = nullptr;
   QTimer* remoteHideTimer_ = nullptr;
   std::unique_ptr<GuiHost> host_;
   std::unique_ptr<module::ModuleSession> session_;
   std::unique_ptr<RemoteControl> remote_;
+  std::unique_ptr<catalogue::CatalogueHistory> history_;
 
   ChooseFile chooseConfigToLoad_;
   ChooseFile chooseConfigToSave_;

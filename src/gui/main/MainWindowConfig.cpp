@@ -33,6 +33,7 @@ int MainWindow::loadConfigFile(const std::string& path) {
 int MainWindow::loadConfiguration(const std::string& fileSystemPath, const std::string& shownName) {
   const auto load = catalogue::loadConfigFile(files(), fileSystemPath, shownName);
   if (load.code != 0) return 1;
+  rememberCatalogue("Load");
   HardwareSettingsWindow* hardware = hardwareSettingsWindow();
   if (load.config.port && hardware != nullptr) hardware->selectPort(*load.config.port);
   catalogue_->setRecords(load.config.records);
@@ -83,7 +84,10 @@ void MainWindow::loadConfigurationFromDialog() {
       loadConfiguration(fileSystemPath, shownName);  // a path without a file does nothing
       return;
     }
-    catalogue_->setRecords(catalogue::loadPlainRecordList(files(), fileSystemPath, shownName));
+    const std::vector<std::string> records =
+        catalogue::loadPlainRecordList(files(), fileSystemPath, shownName);
+    rememberCatalogue("Load");
+    catalogue_->setRecords(records);
     enterBrowseWithoutSelection();
   } catch (const std::exception& error) {
     // The catalogue and the port stay as they were; the program goes on.

@@ -37,6 +37,14 @@ QStringList sendStatements(const CataloguePanel& catalogue) {
   return statements;
 }
 
+// The question names the entry, so the user knows which one goes.
+std::string deleteQuestion(const std::string& record) {
+  std::string name = catalogue::entryName(record);
+  if (name.empty()) name = catalogue::drawnName(record);
+  const char* kind = catalogue::isFrameRecord(record) ? "frame" : "script";
+  return std::string("Are you sure to delete the ") + kind + " \"" + name + "\" ?";
+}
+
 void hideEditor() {
   if (scriptEditorWindow() != nullptr) scriptEditorWindow()->hide();
 }
@@ -78,6 +86,7 @@ void MainWindow::applyEditMode(EditMode mode) {
     }
   }
   if (mode == EditMode::ScriptEdit) fillSendStatements();
+  updateUndoActions();
 }
 
 void MainWindow::enterBrowseWithoutSelection() {
@@ -164,15 +173,19 @@ void MainWindow::appendAndSelect(const std::string& record) {
 }
 
 void MainWindow::newFrame() {
+  rememberCatalogue("New frame");
   appendAndSelect(std::string(catalogue::kNewFrameRecord));
   applyEditMode(EditMode::FrameEdit);
   showFrameEntry();
+  framePanel_->focusName();
 }
 
 void MainWindow::newScript() {
+  rememberCatalogue("New script");
   appendAndSelect(std::string(catalogue::kNewScriptRecord));
   applyEditMode(EditMode::ScriptEdit);
   showScriptEntry();
+  scriptPanel_->focusName();
 }
 
 void MainWindow::modifyEntry() {
@@ -190,13 +203,17 @@ void MainWindow::modifyEntry() {
 void MainWindow::copyEntry() {
   const std::optional<EntryKind> kind = selectedKind();
   if (!kind) return;
+  rememberCatalogue("Copy");
   appendAndSelect(catalogue::copyRecord(catalogue_->recordAt(catalogue_->selectedIndex())));
+  // The copy opens to be renamed at once.
   if (*kind == EntryKind::Frame) {
     applyEditMode(EditMode::FrameEdit);
     showFrameEntry();
+    framePanel_->focusName();
   } else {
     applyEditMode(EditMode::ScriptEdit);
     showScriptEntry();
+    scriptPanel_->focusName();
   }
 }
 
@@ -209,11 +226,13 @@ void MainWindow::saveFrame() {
     framePanel_->previewResults();  // the refusal stays in sight while the frame is mended
     return;
   }
+  rememberCatalogue("Save");
   catalogue_->setRecordAt(index, record);
   // What was stored, read back: a modulation or settle time left unchosen reads as the ASK
   // and 0.0 ms the record holds.
   showFrameRecord();
   applyEditMode(EditMode::Browse);
+  catalogue_->focusList();
 }
 
 void MainWindow::cancelFrame() {
@@ -221,12 +240,14 @@ void MainWindow::cancelFrame() {
   if (showFrameRecord()) framePanel_->previewResults();
   // Even a stored record that cannot be shown whole must not keep the window in edit mode.
   applyEditMode(EditMode::Browse);
+  catalogue_->focusList();
 }
 
 void MainWindow::deleteEntry() {
   const int index = catalogue_->selectedIndex();
   if (index < 0) return;
-  if (!messages().confirm("Are you sure to delete ?", "Warning")) return;
+  if (!messages().confirm(deleteQuestion(catalogue_->recordAt(index)), "Warning")) return;
+  rememberCatalogue("Delete");
   catalogue_->removeRecordAt(index);
   catalogue_->selectIndex(-1);
   framePanel_->hide();
@@ -242,15 +263,20 @@ void MainWindow::saveScript() {
   ScriptEditorWindow* editor = scriptEditorWindow();
   if (editor != nullptr && editor->isVisible()) scriptPanel_->setScriptText(editor->scriptText());
   const int index = catalogue_->selectedIndex();
-  if (index >= 0) catalogue_->setRecordAt(index, scriptPanel_->buildScriptRecord());
+  if (index >= 0) {
+    rememberCatalogue("Save");
+    catalogue_->setRecordAt(index, scriptPanel_->buildScriptRecord());
+  }
   applyEditMode(EditMode::Browse);
   hideEditor();
+  catalogue_->focusList();
 }
 
 void MainWindow::cancelScript() {
   hideEditor();
   showScriptEntry();
   applyEditMode(EditMode::Browse);
+  catalogue_->focusList();
 }
 
 }  // namespace sorvan::gui

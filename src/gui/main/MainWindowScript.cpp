@@ -40,10 +40,12 @@ void MainWindow::runScriptFromButton() {
   const int selected = catalogue_->selectedIndex();
   setSendCaption("Stop");
   catalogue_->setEditButtonsEnabled(false);
+  updateUndoActions();
   runScript();
   remoteControl().channel().recordResult("Executed");
   setSendCaption("Execute");
   catalogue_->setEditButtonsEnabled(true);
+  updateUndoActions();
   setStatusText(1, QString());
   repaintStatus();
   followSelectionAfterRun(selected);

@@ -11,7 +11,10 @@
 
 #include "core/catalogue/CatalogueRecord.h"
 #include "gui/Controls.h"
+#include "gui/Cp1252TextEdit.h"
+#include "gui/Cp1252Validator.h"
 #include "gui/QtText.h"
+#include "gui/main/PanelKeys.h"
 
 namespace sorvan::gui {
 
@@ -45,7 +48,11 @@ ScriptPanel::ScriptPanel(QWidget* parent) : QGroupBox("Script parameters", paren
   makeLabel(this, "Name :", 8, 23);
   scriptNameEdit_ = makeReadOnlyEdit(this, "scriptNameEdit", {50, 20, 358, 21});
 
-  scriptEdit_ = makeControl<QPlainTextEdit>(this, "scriptEdit");
+  auto* scriptEdit = makeControl<Cp1252TextEdit>(this, "scriptEdit");
+  connect(scriptEdit, &Cp1252TextEdit::refused, this, &ScriptPanel::textRefused);
+  connect(keepToCp1252(scriptNameEdit_), &Cp1252Validator::refused, this,
+          &ScriptPanel::textRefused);
+  scriptEdit_ = scriptEdit;
   scriptEdit_->setGeometry(9, 46, 398, 266);
   scriptEdit_->setFont(monospaceFont(9));
   scriptEdit_->setReadOnly(true);
@@ -71,6 +78,7 @@ ScriptPanel::ScriptPanel(QWidget* parent) : QGroupBox("Script parameters", paren
        std::initializer_list<QObject*>{scriptHelpLabel_, scriptEdit_, scriptEdit_->viewport()}) {
     o->installEventFilter(this);
   }
+  new PanelKeys(this, saveScriptButton_, cancelScriptButton_, scriptEdit_);
 }
 
 void ScriptPanel::showScript(const std::string& record) {
@@ -101,6 +109,11 @@ std::vector<std::string> ScriptPanel::scriptLines() const {
 void ScriptPanel::setTestEnabled(bool enabled) {
   testScriptButton_->setEnabled(enabled);
   testScriptButton_->repaint();
+}
+
+void ScriptPanel::focusName() {
+  scriptNameEdit_->setFocus(Qt::OtherFocusReason);
+  scriptNameEdit_->selectAll();
 }
 
 bool ScriptPanel::isEditing() const {

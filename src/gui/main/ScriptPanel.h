@@ -39,6 +39,8 @@ class ScriptPanel : public QGroupBox {
 
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
+  // The keyboard in the name field, its text selected, so typing renames the entry.
+  void focusName();
 
  public slots:
   // Puts the chosen Send statement in place of the text's selection, or at the caret.
@@ -55,6 +57,8 @@ class ScriptPanel : public QGroupBox {
   void helpClicked();
   // A double-click on the text (the window opens the large editor while it is edited).
   void editorRequested();
+  // Characters the file cannot hold were typed in the name or text and refused.
+  void textRefused(const QString& note);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,13 +7,17 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "gui/Cp1252TextEdit.h"
+
 namespace sorvan::gui {
 
 ScriptEditorWindow::ScriptEditorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("scriptEditorWindow");
   setWindowTitle("Editor");
 
-  scriptEdit_ = new QPlainTextEdit(this);
+  auto* scriptEdit = new Cp1252TextEdit(this);
+  connect(scriptEdit, &Cp1252TextEdit::refused, this, &ScriptEditorWindow::textRefused);
+  scriptEdit_ = scriptEdit;
   scriptEdit_->setObjectName("scriptEdit");
   QFont courier("Courier New");
   courier.setStyleHint(QFont::Monospace);

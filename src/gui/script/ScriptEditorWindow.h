@@ -34,6 +34,8 @@ class ScriptEditorWindow : public QWidget {
   void textCopied(const QString& text);
   // Test, or F9 in the text: check the main window's script.
   void checkRequested();
+  // Characters the file cannot hold were typed and refused.
+  void textRefused(const QString& note);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

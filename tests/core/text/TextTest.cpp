@@ -95,6 +95,32 @@ TEST(Cp1252, C1ControlsBecomeQuestionMarks) {
   EXPECT_EQ(utf8ToCp1252("\xC2\xA0\xC5\xB8"), "\xA0\x9F");  // NBSP and Y diaeresis stay
 }
 
+// What a field refuses: every character without a byte, once each, C1 controls by number;
+// "T\u00fcr\u20ac\u00b5" has a byte for each character and passes.
+TEST(Cp1252, CharactersWithoutAByteAreNamed) {
+  struct Case {
+    std::string utf8;
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"T\u00fcr\u20ac\u00b5", ""},
+      {"T\u00fcr\u20ac\u65e5\u672c\u00b5", "\u65e5\u672c"},
+      {"\u65e5a\u65e5", "\u65e5"},
+      {"a\xC2\x85"
+       "b\xC2\x9F",
+       "U+0085U+009F"},  // C1 controls
+      {"\U0001F600", "\U0001F600"},
+      {"\xB6\xB5", ""},  // not UTF-8: bytes as they stand, kept as they are
+  };
+  for (const Case& c : cases) EXPECT_EQ(charactersWithoutCp1252Byte(c.utf8), c.refused) << c.utf8;
+  EXPECT_TRUE(hasCp1252Byte(U'\x20AC'));
+  EXPECT_FALSE(hasCp1252Byte(U'\x81'));
+  EXPECT_FALSE(hasCp1252Byte(U'\x65E5'));
+  EXPECT_EQ(cp1252RefusalNote("ok"), "");
+  EXPECT_EQ(cp1252RefusalNote("x\u65e5"),
+            "Not typed: \u65e5 (Sorvan's files hold only Windows-1252 characters)");
+}
+
 TEST(TerminalText, ControlCharactersAreShownEscaped) {
   struct Case {
     std::string text;

@@ -73,12 +73,15 @@ struct MainControls {
   QWidget* portPanel;
   // Menus and actions
   QMenu* programMenu;
+  QMenu* editMenu;
   QMenu* windowMenu;
   QMenu* helpMenu;
   QAction* hardwareSettingsAction;
   QAction* loadConfigurationAction;
   QAction* saveConfigurationAction;
   QAction* quitAction;
+  QAction* undoAction;
+  QAction* redoAction;
   QAction* connectionAction;
   QAction* sendAction;
   QAction* minimizeAction;
