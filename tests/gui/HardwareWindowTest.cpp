@@ -166,6 +166,20 @@ class HardwareWindowTest : public QObject {
     QCOMPARE(w.selectedPort(), 3);
   }
 
+  // The title-bar close is Cancel too: a search that unchecked every port leaves the choice
+  // the window was opened with.
+  void titleBarCloseActsAsCancel() {
+    sorvan::gui::HardwareSettingsWindow w;
+    w.selectPort(3);
+    w.show();
+    uncheckAll(w);
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QCOMPARE(w.selectedPort(), 3);
+    QVERIFY(sink_.messages.empty());
+  }
+
   void cancelWithNoSavedPortKeepsTheChoice() {
     sorvan::gui::HardwareSettingsWindow w;
     uncheckAll(w);

@@ -166,9 +166,8 @@ void HardwareSettingsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HardwareSettingsWindow::closeEvent(QCloseEvent* event) {
-  // The title-bar close keeps the current choice, as closing the window always has; only
-  // Cancel (and Escape, which presses it) restores the choice.
-  done(QDialog::Rejected);
+  // The title-bar close is Cancel, as Escape is: a search may have left no port chosen.
+  reject();
   event->accept();
 }
 
