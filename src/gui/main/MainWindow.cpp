@@ -193,9 +193,10 @@ RunFlags& MainWindow::runFlags() const {
 void MainWindow::startUp() {
   const std::string fileSystemPath = lastConfigurationPath_(false);
   lastConfigPath_ = text::utf8ToCp1252(fileSystemPath);
-  // A missing file opens the sample catalogue; a "PortCom" that does not convert throws out
-  // of here and ends the program after its message.
-  if (loadConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
+  // A missing file opens the sample catalogue; a "PortCom" that does not convert is told and
+  // leaves no port chosen. Other errors (an unreadable file) throw out of here and end the
+  // program after their message.
+  if (loadLastConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
   remoteControl().start();
 }
 

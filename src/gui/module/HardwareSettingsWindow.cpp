@@ -83,6 +83,11 @@ void HardwareSettingsWindow::selectPort(int number) {
   portButtons_[number]->setChecked(true);
 }
 
+void HardwareSettingsWindow::clearPortChoice() {
+  uncheckAllPorts();
+  notifyIfPortChanged();
+}
+
 void HardwareSettingsWindow::uncheckAllPorts() {
   // A checked radio button of an exclusive set cannot be unchecked while it is exclusive.
   for (int port = 1; port <= kPortCount; ++port) {

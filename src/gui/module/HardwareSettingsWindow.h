@@ -38,6 +38,8 @@ class HardwareSettingsWindow : public QDialog {
   int selectedPort() const;
   // Checks port button `number` (the others uncheck); ignores numbers outside 1..12.
   void selectPort(int number);
+  // Leaves no port chosen (a configuration whose port could not be read).
+  void clearPortChoice();
 
   // The program's link to the module (its port is open only while connected or querying).
   sorvan::module::ModuleLink& link() { return *link_; }
