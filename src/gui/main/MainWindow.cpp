@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   buildTimers();
   host_ = std::make_unique<GuiHost>(*statusBar_);
   installDefaultServices();
-  statusBar_->setPortSources([this] { return chosenPort(); }, [this] { return linkIsOpen(); });
+  statusBar_->setPortSources([this] { return shownPort(); }, [this] { return linkIsOpen(); });
   connectCatalogue();
   connectPanels();
   connectMenu();

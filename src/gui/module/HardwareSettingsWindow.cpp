@@ -149,7 +149,7 @@ void HardwareSettingsWindow::reject() {
 }
 
 void HardwareSettingsWindow::showAutoFindHelp() {
-  messages().showMessage(kAutoFindHelp);
+  messages().showMessage(autoFindHelp());
 }
 
 void HardwareSettingsWindow::showHardwareVersion() {
