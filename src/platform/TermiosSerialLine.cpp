@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/PortErrorText.h"
 #include "platform/PreciseClock.h"
 
 namespace sorvan::platform {
@@ -38,7 +39,12 @@ bool configureRaw(int fd) {
 // A second opener must fail, root included and whichever name (link or target) it uses: the
 // advisory lock sits on the device itself. TIOCEXCL keeps out programs that do not lock.
 bool lockDevice(int fd) {
-  return isatty(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  return flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? home : "";
 }
 
 }  // namespace
@@ -61,34 +67,65 @@ std::string TermiosSerialLine::devicePath(int number) const {
 }
 
 bool TermiosSerialLine::openPort(int number) {
-  const std::string path = devicePath(number);
-  return !path.empty() && openDevice(path);
+  const PortMap map = mapSource_();
+  const std::string path = map.devicePath(number);
+  if (path.empty()) {
+    closePort();
+    openFailure_ = unmappedPortText(number, map, portsFilePath(), homeFolder());
+    return false;
+  }
+  return openDevice(path, number);
 }
 
-bool TermiosSerialLine::openDevice(const std::string& path) {
+bool TermiosSerialLine::openDevice(const std::string& path, int number) {
   closePort();
+  openFailure_.clear();
   char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return false;
-  const int fd = open(resolved, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (resolved == nullptr) {
+    openFailure_ = openFailureText(number, path, errno);
+    return false;
+  }
+  const int fd = openConfigured(resolved, number, path);
   std::free(resolved);
   if (fd < 0) return false;
-  if (!lockDevice(fd)) {
-    close(fd);  // the exclusive mark, if any, is the holder's: leave it
-    return false;
-  }
-  ioctl(fd, TIOCEXCL);
-  if (!configureRaw(fd)) {
-    ioctl(fd, TIOCNXCL);
-    close(fd);
-    return false;
-  }
   fd_ = fd;
   lost_ = false;
+  number_ = number;
+  path_ = path;
   // Opening raises DTR and RTS; the module expects them off until the caller says otherwise.
   setModemLine(TIOCM_DTR, false);
   setModemLine(TIOCM_RTS, false);
   tcflush(fd_, TCIFLUSH);
   return true;
+}
+
+int TermiosSerialLine::openConfigured(const std::string& resolved, int number,
+                                      const std::string& path) {
+  const int fd = open(resolved.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    // A port another program marked exclusive refuses with EBUSY.
+    openFailure_ =
+        errno == EBUSY ? portInUseText(number, path) : openFailureText(number, path, errno);
+    return -1;
+  }
+  if (!isatty(fd)) {
+    openFailure_ = notSerialPortText(number, path);
+    close(fd);
+    return -1;
+  }
+  if (!lockDevice(fd)) {
+    openFailure_ = portInUseText(number, path);
+    close(fd);  // the exclusive mark, if any, is the holder's: leave it
+    return -1;
+  }
+  ioctl(fd, TIOCEXCL);
+  if (!configureRaw(fd)) {
+    openFailure_ = openFailureText(number, path, errno);
+    ioctl(fd, TIOCNXCL);
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 void TermiosSerialLine::closePort() {
@@ -117,8 +154,20 @@ void TermiosSerialLine::setRts(bool on) {
 }
 
 void TermiosSerialLine::noteReadFailure(long result, int error) {
-  // End of file or an I/O error on a terminal means its other side has gone.
-  if (result == 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR)) lost_ = true;
+  // End of file or an I/O error (EIO, ENXIO) on a terminal means its other side has gone;
+  // a driver that only says "nothing yet" is asked whether the line hung up.
+  if (result == 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR) || hungUp()) {
+    lost_ = true;
+  }
+}
+
+bool TermiosSerialLine::hungUp() const {
+  pollfd p{fd_, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+std::string TermiosSerialLine::lostDevice() const {
+  return fd_ >= 0 && lost_ ? lostPortText(number_, path_) : std::string();
 }
 
 void TermiosSerialLine::drainInput() {

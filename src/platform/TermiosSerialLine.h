@@ -24,8 +24,9 @@ class TermiosSerialLine : public SerialLine {
 
   std::array<bool, 13> listPresentPorts() override;
   bool openPort(int number) override;
-  // Opens a device by path, with the same settings and exclusion as OpenPort.
-  bool openDevice(const std::string& path);
+  // Opens a device by path, with the same settings and exclusion as OpenPort; `number` is
+  // the COM port it stands for in messages.
+  bool openDevice(const std::string& path, int number = 0);
   void closePort() override;
   bool isOpen() const override { return fd_ >= 0; }
   void setDtr(bool on) override;
@@ -38,6 +39,10 @@ class TermiosSerialLine : public SerialLine {
   void sleep(int milliseconds) override;
   // -1 when closed, and once the device has gone (so that a waiter stops waking up for it).
   int readDescriptor() const override;
+  // The port, its device and the system's reason, or where to map an unmapped port.
+  std::string openFailure() const override { return openFailure_; }
+  // "COM1 (/dev/ttyUSB0) disappeared" once the open device has gone.
+  std::string lostDevice() const override;
 
   // The device path of COMn in the current map.
   std::string devicePath(int number) const;
@@ -48,10 +53,16 @@ class TermiosSerialLine : public SerialLine {
   void setModemLine(int line, bool on);
   void writeAll(const std::uint8_t* bytes, std::size_t count);
   void noteReadFailure(long result, int error);
+  bool hungUp() const;
+  // Opens and sets up `resolved`; the descriptor, or -1 with openFailure_ told.
+  int openConfigured(const std::string& resolved, int number, const std::string& path);
 
   std::function<PortMap()> mapSource_;
   int fd_ = -1;
   bool lost_ = false;
+  int number_ = 0;    // the COM port open now, for messages
+  std::string path_;  // its device as mapped
+  std::string openFailure_;
 };
 
 }  // namespace sorvan::platform

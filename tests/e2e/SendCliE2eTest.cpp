@@ -93,7 +93,8 @@ TEST(SendCliE2eTest, PortHeldByAnotherOpener) {
   ASSERT_TRUE(holder.openPort(1));
   const CliRun run = send(sim, {"--record", kDoor});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "This COM port can not be opened\n");
+  EXPECT_EQ(run.err, "This COM port can not be opened\nCOM1 (" + sim.device() +
+                         ") is in use by another program\n");
   holder.closePort();
   EXPECT_EQ(send(sim, {"--record", kDoor}).exitCode, 0);  // free again
 }
@@ -122,7 +123,7 @@ TEST(SendCliE2eTest, ModuleVanishingDuringTheWait) {
   }
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.outLines, ElementsAre("Sending...", "Error"));
-  EXPECT_EQ(run.err, "No response from module\n");
+  EXPECT_EQ(run.err, "No response from module\nCOM1 (" + sim.device() + ") disappeared\n");
   EXPECT_LT(run.seconds(), 4.0);
 }
 

@@ -153,6 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   sorvan::module::ModuleLink link(line, host);
   sorvan::module::ModuleSession session(link, host, flags, [] { return 1; });
   session.setClock([&clock] { return clock.now(); });
+  // Half the runs pass the link's waits through a waiter, as the window does, which may stop
+  // a module query at any of them.
+  if (data.ConsumeBool()) {
+    link.setWaiter([&clock, &data](std::int64_t us) {
+      clock.us += us;
+      return data.ConsumeIntegralInRange(0, 63) != 0;
+    });
+  }
   for (int step = 0; step < 16 && data.remaining_bytes() > 0; ++step) {
     const std::int64_t before = clock.us;
     switch (data.ConsumeIntegralInRange(0, 4)) {
@@ -189,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       }
     }
     require(link.linkOpen() == line.isOpen());
+    require(!link.busy() && !flags.connecting);
   }
   return 0;
 }

@@ -119,20 +119,25 @@ class ConfigMenuTest : public QObject {
     QCOMPARE(next.main().catalogue().records(), std::vector<std::string>{kDoor});
   }
 
-  // At start-up a port value that does not convert ends the program; its message says where.
-  void startUpWithABadPortNamesFileAndValue() {
+  // At start-up a port value that does not convert is told, naming the file and the value,
+  // and the program goes on: the catalogue loaded, no port chosen, nothing ended.
+  void startUpWithABadPortNamesFileAndValueAndGoesOn() {
     ProgramWindows w;
     writeBytes(QString::fromStdString(w.lastConfigPath()),
                "[PORT]\r\nPortCom=COMA\r\n\r\n[LIST]\r\nItem1=" + kDoor + "\r\n");
-    try {
-      w.main().startUp();
-      QFAIL("StartUp accepted PortCom=COMA");
-    } catch (const sorvan::catalogue::ConfigError& error) {
-      const std::string message = error.what();
-      QVERIFY2(message.find("LastSorvan.cfg") != std::string::npos, message.c_str());
-      QVERIFY2(message.find("COMA") != std::string::npos, message.c_str());
-    }
-    QCOMPARE(w.main().catalogue().recordCount(), 0);
+    w.main().startUp();
+    QCOMPARE(w.sink.messages.size(), std::size_t{1});
+    const std::string message = w.sink.last();
+    QVERIFY2(message.find(w.lastConfigPath()) != std::string::npos, message.c_str());
+    QVERIFY2(message.find("\"COMA\"") != std::string::npos, message.c_str());
+    QCOMPARE(w.main().catalogue().records(), std::vector<std::string>{kDoor});
+    QCOMPARE(sorvan::gui::hardwareSettingsWindow()->selectedPort(), 0);
+    QCOMPARE(w.main().statusText(0), QString());
+    QVERIFY(w.exitCodes.empty());
+    // A Send now asks for a port instead of using one nobody chose.
+    w.sink.messages.clear();
+    QCOMPARE(w.main().sendFrameRecord(kDoor), 1);
+    QCOMPARE(w.sink.last(), std::string("You must choose a port COM"));
   }
 
   // Whatever was selected or edited, a load leaves the browse state without selection.

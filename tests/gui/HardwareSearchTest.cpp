@@ -1,8 +1,9 @@
 // Auto find and the port test against simulated modules on pseudo-terminals: two modules
 // (COM2, COM5), a silent one (COM3) and one without application (COM7); the other ports are
-// undeclared.
+// undeclared. The window keeps painting through the queries, and a search can be stopped.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -45,6 +46,7 @@ class Simulator {
 struct Snapshot {
   QStringList labels;  // the port answer labels, ports 1..12
   bool findEnabled;
+  QString findCaption;
   bool busyCursor;
 };
 
@@ -55,7 +57,8 @@ class Observer {
                     std::function<void(const Snapshot&)> onTurn = {})
       : onTurn_(std::move(onTurn)) {
     QObject::connect(&timer_, &QTimer::timeout, [this, &w] {
-      Snapshot s{{}, w.findChild<QPushButton*>("autoFindButton")->isEnabled(), false};
+      const QPushButton* find = w.findChild<QPushButton*>("autoFindButton");
+      Snapshot s{{}, find->isEnabled(), find->text(), false};
       for (int port = 1; port <= 12; ++port) s.labels << w.portAnswerLabel(port)->text();
       const QCursor* cursor = QApplication::overrideCursor();
       s.busyCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
@@ -124,16 +127,20 @@ class HardwareSearchTest : public QObject {
     }
     QCOMPARE(w.selectedPort(), 0);
     QVERIFY(w.findChild<QPushButton*>("autoFindButton")->isEnabled());
+    QCOMPARE(w.findChild<QPushButton*>("autoFindButton")->text(), QString("Auto find"));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(sink_.messages.empty());
 
-    // While it ran, the window kept repainting: busy cursor, Auto find disabled, and the
-    // ports tried in order, each showing "..." while its module is asked.
-    QVERIFY(seen.size() >= 4);
-    for (const Snapshot& s : seen) QVERIFY(s.busyCursor && !s.findEnabled);
+    // While it ran, the window kept repainting, also while a module was asked: busy cursor,
+    // Auto find turned into Stop, and the ports tried in order, each showing "Asking..." while
+    // its module is asked.
+    QVERIFY(seen.size() >= 20);
+    for (const Snapshot& s : seen)
+      QVERIFY(s.busyCursor && s.findEnabled && s.findCaption == "Stop");
     const auto sawTrying = [&](int port, std::function<bool(const Snapshot&)> also) {
-      return std::any_of(seen.begin(), seen.end(),
-                         [&](const Snapshot& s) { return s.labels[port - 1] == "..." && also(s); });
+      return std::count_if(seen.begin(), seen.end(), [&](const Snapshot& s) {
+               return s.labels[port - 1] == "Asking..." && also(s);
+             }) >= 3;
     };
     QVERIFY(sawTrying(2, [](const Snapshot& s) { return s.labels[2] == "-"; }));
     QVERIFY(sawTrying(3, [](const Snapshot& s) { return s.labels[1] == kAnswer; }));
@@ -170,18 +177,48 @@ class HardwareSearchTest : public QObject {
     QVERIFY(w.portButton(3)->isEnabled());
   }
 
-  void closingTheWindowEndsTheSearchAfterThePortBeingTried() {
+  // Stop, the button's caption during a search, ends it at once, in the middle of a query.
+  void stopEndsTheSearchAtOnce() {
+    sorvan::gui::HardwareSettingsWindow w;
+    w.show();
+    QPushButton* find = w.findChild<QPushButton*>("autoFindButton");
+    QElapsedTimer sinceStop;
+    {
+      Observer observer(w, [&](const Snapshot& s) {
+        if (s.labels[2] == "Asking..." && !sinceStop.isValid()) {
+          sinceStop.start();
+          QTest::mouseClick(find, Qt::LeftButton);
+        }
+      });
+      QTest::mouseClick(find, Qt::LeftButton);
+    }
+    QVERIFY(sinceStop.isValid());
+    QVERIFY2(sinceStop.elapsed() < 300, qPrintable(QString::number(sinceStop.elapsed())));
+    QCOMPARE(w.portAnswerLabel(2)->text(), kAnswer);
+    QCOMPARE(w.portAnswerLabel(3)->text(), QString("Stopped"));
+    QCOMPARE(w.portAnswerLabel(5)->text(), QString("-"));
+    QCOMPARE(w.portAnswerLabel(7)->text(), QString("-"));
+    QVERIFY(w.portButton(2)->isEnabled() && !w.portButton(3)->isEnabled());
+    QCOMPARE(find->text(), QString("Auto find"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(sink_.messages.empty());
+    // The ports are free again: a new search goes through.
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(w.portAnswerLabel(5)->text(), kAnswer);
+  }
+
+  void closingTheWindowStopsTheSearchAtOnce() {
     sorvan::gui::HardwareSettingsWindow w;
     w.selectPort(4);
     w.show();
     {
       Observer observer(w, [&w](const Snapshot& s) {
-        if (s.labels[1] == "..." && w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
+        if (s.labels[1] == "Asking..." && w.isVisible()) QTest::keyClick(&w, Qt::Key_Escape);
       });
       QTest::mouseClick(w.findChild<QPushButton*>("autoFindButton"), Qt::LeftButton);
     }
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.portAnswerLabel(2)->text(), kAnswer);
+    QCOMPARE(w.portAnswerLabel(2)->text(), QString("Stopped"));
     QCOMPARE(w.portAnswerLabel(3)->text(), QString("-"));
     QCOMPARE(w.portAnswerLabel(5)->text(), QString("-"));
     QVERIFY(w.findChild<QPushButton*>("autoFindButton")->isEnabled());

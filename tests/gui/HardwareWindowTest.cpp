@@ -13,6 +13,7 @@
 #include "gui/MessageBoxSink.h"
 #include "gui/module/HardwareSettingsWindow.h"
 #include "gui/support/RecordingSink.h"
+#include "platform/PortErrorText.h"
 
 namespace {
 
@@ -166,6 +167,20 @@ class HardwareWindowTest : public QObject {
     QCOMPARE(w.selectedPort(), 3);
   }
 
+  // The title-bar close is Cancel too: a search that unchecked every port leaves the choice
+  // the window was opened with.
+  void titleBarCloseActsAsCancel() {
+    sorvan::gui::HardwareSettingsWindow w;
+    w.selectPort(3);
+    w.show();
+    uncheckAll(w);
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QCOMPARE(w.selectedPort(), 3);
+    QVERIFY(sink_.messages.empty());
+  }
+
   void cancelWithNoSavedPortKeepsTheChoice() {
     sorvan::gui::HardwareSettingsWindow w;
     uncheckAll(w);
@@ -203,18 +218,23 @@ class HardwareWindowTest : public QObject {
     QTest::mouseDClick(w.findChild<QLabel*>("versionLabel"), Qt::LeftButton);
     QCOMPARE(sink_.last(), std::string("Hardware module version : 18"));
     QTest::mouseClick(w.findChild<QLabel*>("autoFindHelpLabel"), Qt::LeftButton);
-    QCOMPARE(
-        sink_.last(),
-        std::string(" Help about Auto find:\n\n"
-                    " Click on \"Auto find button\" to find all connected Dovo modules.\n"
-                    " Test is made on each available COM port.\n"
-                    " If no module is connected, a 'No response' message is displayed.\n"
-                    " Boot version and Application version are displayed.\n\n"
-                    " Then click on COMx to test and select it. The LED on selected module will "
-                    "flash.\n\n"
-                    " Note: if the COM port exceeds COM12, you can change manually it in the "
-                    "Configuration Panel, \n"
-                    " on System tab (you must have administrator privilege).\n\n"));
+    // The usual help, then how COM ports stand for this computer's devices.
+    const std::string help = sink_.last();
+    const std::string start =
+        " Help about Auto find:\n\n"
+        " Click on \"Auto find button\" to find all connected Dovo modules.\n"
+        " Test is made on each available COM port.\n"
+        " If no module is connected, a 'No response' message is displayed.\n"
+        " Boot version and Application version are displayed.\n\n"
+        " Then click on COMx to test and select it. The LED on selected module will "
+        "flash.\n\n";
+    QCOMPARE(help.substr(0, start.size()), start);
+    for (const std::string& part :
+         {std::string("ttyUSB"), std::string("ttyS"), std::string("COM3=/dev/ttyUSB0"),
+          std::string("SORVAN_PORTS"), sorvan::platform::shownPortsFilePath()}) {
+      QVERIFY2(help.find(part) != std::string::npos, part.c_str());
+    }
+    QVERIFY(help.find("Configuration Panel") == std::string::npos);
     QCOMPARE(sink_.messages.size(), size_t(2));
   }
 

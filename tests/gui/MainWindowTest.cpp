@@ -316,10 +316,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(sorvan::test::MainControls(main()).connectionAction->text(), QString("&Connection"));
   }
 
+  // The message names the port, its device and the system's reason.
   void connectionToAnAbsentPortIsReported() {
     sorvan::test::MainControls(main()).connectionAction->trigger();
     QCOMPARE(windows_->sink.messages.size(), std::size_t{1});
-    QCOMPARE(windows_->sink.messages[0].text, std::string("This COM port can not be opened"));
+    QCOMPARE(windows_->sink.messages[0].text,
+             std::string("This COM port can not be opened\n"
+                         "COM1 (/nonexistent/sorvan-test-port): No such file or directory"));
     QCOMPARE(windows_->sink.messages[0].caption, std::string("Error"));
     QVERIFY(sorvan::test::MainControls(main()).hardwareSettingsAction->isEnabled());
     QCOMPARE(main().statusText(0), QString("COM1"));

@@ -59,6 +59,7 @@ class PtyDevice {
 PortMap mapWith(int number, const std::string& path) {
   PortMap map;
   map.source = PortMapSource::Environment;
+  map.origin = "SORVAN_PORTS";
   map.paths[number] = path;
   return map;
 }
@@ -171,19 +172,33 @@ TEST_F(SerialLine, RefusesWhatIsNoTerminal) {
   const int fd = mkstemp(file);
   ASSERT_GE(fd, 0);
   close(fd);
-  EXPECT_FALSE(line.openDevice(file));
-  EXPECT_FALSE(line.openDevice("/nonexistent/ttyUSB0"));
+  EXPECT_FALSE(line.openDevice(file, 4));
+  EXPECT_EQ(line.openFailure(), "COM4 (" + std::string(file) + ") is not a serial port");
+  EXPECT_FALSE(line.openDevice("/nonexistent/ttyUSB0", 4));
+  EXPECT_EQ(line.openFailure(), "COM4 (/nonexistent/ttyUSB0): No such file or directory");
   EXPECT_FALSE(line.openDevice(""));
   EXPECT_FALSE(line.isOpen());
   unlink(file);
+}
+
+TEST_F(SerialLine, WhyAPortDidNotOpen) {
+  EXPECT_FALSE(line.openPort(5));  // only COM3 is mapped
+  EXPECT_EQ(line.openFailure(), "COM5 is mapped to no device: see SORVAN_PORTS");
+  ASSERT_TRUE(line.openPort(3));
+  EXPECT_EQ(line.openFailure(), "");
+  TermiosSerialLine other{[this] { return mapWith(3, device.path()); }};
+  EXPECT_FALSE(other.openPort(3));
+  EXPECT_EQ(other.openFailure(), "COM3 (" + device.path() + ") is in use by another program");
 }
 
 TEST_F(SerialLine, AVanishedDeviceNeitherHangsNorCrashes) {
   ASSERT_TRUE(line.openPort(3));
   device.vanish();
   const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(line.lostDevice(), "");  // not noticed before the line is looked at
   EXPECT_EQ(line.readByte(), -1);
   EXPECT_TRUE(line.deviceLost());
+  EXPECT_EQ(line.lostDevice(), "COM3 (" + device.path() + ") disappeared");
   EXPECT_EQ(line.readDescriptor(), -1);  // a waiter no longer wakes on the dead descriptor
   line.drainInput();
   line.writeByte(0x07);
@@ -194,6 +209,7 @@ TEST_F(SerialLine, AVanishedDeviceNeitherHangsNorCrashes) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   line.closePort();
   EXPECT_FALSE(line.isOpen());
+  EXPECT_EQ(line.lostDevice(), "");
 }
 
 }  // namespace

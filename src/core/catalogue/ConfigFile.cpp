@@ -124,7 +124,12 @@ std::string build(std::string_view existing, int port, std::span<const Record> r
 
 }  // namespace
 
-ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName) {
+namespace {
+
+// The records, and the port unless "PortCom" does not convert (then its message goes to
+// `portProblem`).
+ConfigView scanLeniently(std::string_view bytes, std::string_view fileName,
+                         std::string& portProblem) {
   Lookups found = readLookups(bytes);
   if (!found.hasPort && !found.hasList) {
     throw ConfigError("\"" + std::string(fileName) +
@@ -132,13 +137,32 @@ ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName) {
                       "[LIST] section");
   }
   ConfigView config;
-  config.port = portFromValue(std::string(found.portCom.value_or("COM1")), fileName);
+  try {
+    config.port = portFromValue(std::string(found.portCom.value_or("COM1")), fileName);
+  } catch (const ConfigError& error) {
+    portProblem = error.what();
+  }
   config.records = listedRecords(std::move(found.items));
+  return config;
+}
+
+}  // namespace
+
+ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName) {
+  std::string portProblem;
+  ConfigView config = scanLeniently(bytes, fileName, portProblem);
+  if (!portProblem.empty()) throw ConfigError(portProblem);
   return config;
 }
 
 LoadedConfig parseConfigFile(std::string_view bytes, std::string_view fileName) {
   ConfigView view = scanConfigFile(bytes, fileName);
+  return LoadedConfig{view.port, {view.records.begin(), view.records.end()}};
+}
+
+LoadedConfig parseConfigFile(std::string_view bytes, std::string_view fileName,
+                             std::string& portProblem) {
+  ConfigView view = scanLeniently(bytes, fileName, portProblem);
   return LoadedConfig{view.port, {view.records.begin(), view.records.end()}};
 }
 

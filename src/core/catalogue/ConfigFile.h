@@ -39,6 +39,10 @@ struct ConfigView {
 // than an empty catalogue that would replace the user's.
 LoadedConfig parseConfigFile(std::string_view bytes, std::string_view fileName);
 ConfigView scanConfigFile(std::string_view bytes, std::string_view fileName);
+// The same, except that a "PortCom" that does not convert stops nothing: its message goes to
+// `portProblem`, no port is given and the records are read (the program's start).
+LoadedConfig parseConfigFile(std::string_view bytes, std::string_view fileName,
+                             std::string& portProblem);
 
 // The file SaveConfigFile writes: `existing` (the file's current bytes, empty when there is
 // none) with "PortCom=COM<port>" set in place and "LIST" rebuilt as the last section; no

@@ -50,6 +50,13 @@ ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std:
   return ConfigLoad{0, parseConfigFile(file.bytes, fileName)};
 }
 
+ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std::string& fileName,
+                          std::string& portProblem) {
+  const FileRead file = readForLoad(files, path, fileName);
+  if (file.status == FileRead::Status::Missing) return {};
+  return ConfigLoad{0, parseConfigFile(file.bytes, fileName, portProblem)};
+}
+
 std::vector<std::string> loadPlainRecordList(FileAccess& files, const std::string& path,
                                              const std::string& fileName) {
   return parsePlainRecordList(readPlainList(files, path, fileName).bytes, fileName);

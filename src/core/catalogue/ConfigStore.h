@@ -22,6 +22,10 @@ struct ConfigLoad {
 // for a "PortCom" that does not convert; nothing is to be changed then. `fileName` is the path
 // as messages show it (Windows-1252).
 ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std::string& fileName);
+// The same, except that a "PortCom" that does not convert stops nothing: its message goes to
+// `portProblem` and the records load without a port (the program's start).
+ConfigLoad loadConfigFile(FileAccess& files, const std::string& path, const std::string& fileName,
+                          std::string& portProblem);
 
 // Throws ConfigError when the file is missing, cannot be read or is no record list.
 std::vector<std::string> loadPlainRecordList(FileAccess& files, const std::string& path,

@@ -35,15 +35,19 @@ class ModuleSession {
   void disconnect();
 
   // Connects when needed, transmits the frame's command and waits for the module's
-  // acknowledgement, letting host events run. The module gets T whole seconds (from the
-  // frame's timing inputs), and the wait ends T + 0.5 s after the command left, on the steady
-  // clock. Returns 0 when acknowledged or stopped, 1 on any failure (reported; a frame
+  // acknowledgement, letting host events run and showing the seconds left. The module gets T
+  // whole seconds (from the frame's timing inputs), and the wait ends T + 0.5 s after the
+  // command left, on the steady clock, or at once when the port's device goes away. Returns
+  // 0 when acknowledged ("OK.") or stopped ("Stopped"), 1 on any failure (reported; a frame
   // without command bytes is refused with "Bad syntax" once connected).
   int sendFrame(const OutgoingFrame& frame);
 
  private:
-  enum class AckWait { Acknowledged, Stopped, TimedOut };
+  enum class AckWait { Acknowledged, Stopped, TimedOut, PortLost };
   AckWait waitForAcknowledgement(int timeLimitSeconds);
+  void showTimeLeft(SteadyClock::time_point limit, int& shown);
+  int endStopped();
+  int endFailed(const std::string& message);
   void notifyLink(bool open);
 
   ModuleLink& link_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace sorvan {
 
@@ -35,6 +36,12 @@ class SerialLine {
   virtual void sleep(int milliseconds) = 0;
   // A descriptor that becomes readable when input arrives, or -1 (closed port, test double).
   virtual int readDescriptor() const = 0;
+  // Why the last OpenPort failed, in the user's words ("COM3 (/dev/ttyUSB0): Permission
+  // denied"); empty when the line cannot tell.
+  virtual std::string openFailure() const { return {}; }
+  // Empty while the open port is usable; once its device has gone away (adapter unplugged),
+  // what to tell the user ("COM1 (/dev/ttyUSB0) disappeared").
+  virtual std::string lostDevice() const { return {}; }
 };
 
 }  // namespace sorvan

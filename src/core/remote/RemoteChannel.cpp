@@ -62,10 +62,11 @@ void RemoteChannel::takeCommandFromBlock() {
   if (text == "Stop" || pendingCommand_.empty()) pendingCommand_ = std::move(text);
 }
 
-// A transmission's wait and a script's Delayms let events run; only "Stop" may act in them.
+// A transmission's wait, a connection's waits and a script's Delayms let events run; only
+// "Stop" may act in them.
 bool RemoteChannel::mayDispatch() const {
   if (pendingCommand_ == "Stop") return true;
-  return !flags_.sending && !flags_.delaying && !pendingCommand_.empty();
+  return !flags_.sending && !flags_.connecting && !flags_.delaying && !pendingCommand_.empty();
 }
 
 void RemoteChannel::dispatchPending() {

@@ -25,6 +25,10 @@ void GuiHost::setStatus(int panel, const std::string& text) {
   statusBar_.repaint();
 }
 
+void GuiHost::showProgress(int panel, const std::string& text) {
+  setStatus(panel, text);
+}
+
 void GuiHost::repaintStatus() {
   statusBar_.repaint();
 }
@@ -33,12 +37,14 @@ void GuiHost::pumpEvents(SteadyClock::time_point deadline, int waitFd) {
   pumpEventsUntil(deadline, waitFd);
 }
 
-void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd) {
+void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd, bool userInput) {
   using std::chrono::ceil;
   using std::chrono::milliseconds;
+  const QEventLoop::ProcessEventsFlags flags =
+      userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
   const auto left = ceil<milliseconds>(deadline - SteadyClock::now());
   if (left.count() <= 0) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(flags);
     return;
   }
   // The notifier and the timer are event sources: the wait below ends when either fires,
@@ -49,7 +55,7 @@ void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd) {
   timer.setSingleShot(true);
   timer.setTimerType(Qt::PreciseTimer);
   timer.start(left);
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace sorvan::gui

@@ -15,6 +15,7 @@ class GuiHost : public Host {
   void showMessage(const std::string& text, const std::string& caption = {}) override;
   bool confirm(const std::string& text, const std::string& caption) override;
   void setStatus(int panel, const std::string& text) override;
+  void showProgress(int panel, const std::string& text) override;
   void repaintStatus() override;
   void pumpEvents(SteadyClock::time_point deadline, int waitFd) override;
 
@@ -23,7 +24,8 @@ class GuiHost : public Host {
 };
 
 // Runs pending events, then, if none was pending, sleeps until one arrives, `waitFd` (when
-// >= 0) becomes readable or `deadline` passes. Never spins.
-void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd);
+// >= 0) becomes readable or `deadline` passes. Never spins. Without `userInput`, the user's
+// clicks and keys wait for a later turn of the event loop (paints and timers still run).
+void pumpEventsUntil(SteadyClock::time_point deadline, int waitFd, bool userInput = true);
 
 }  // namespace sorvan::gui

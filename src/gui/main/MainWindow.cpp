@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildTimers();
   host_ = std::make_unique<GuiHost>(*statusBar_);
   installDefaultServices();
-  statusBar_->setPortSources([this] { return chosenPort(); }, [this] { return linkIsOpen(); });
+  statusBar_->setPortSources([this] { return shownPort(); }, [this] { return linkIsOpen(); });
   connectCatalogue();
   connectPanels();
   connectMenu();
@@ -213,9 +213,10 @@ RunFlags& MainWindow::runFlags() const {
 void MainWindow::startUp() {
   const std::string fileSystemPath = lastConfigurationPath_(false);
   lastConfigPath_ = text::utf8ToCp1252(fileSystemPath);
-  // A missing file opens the sample catalogue; a "PortCom" that does not convert throws out
-  // of here and ends the program after its message.
-  if (loadConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
+  // A missing file opens the sample catalogue; a "PortCom" that does not convert is told and
+  // leaves no port chosen. Other errors (an unreadable file) throw out of here and end the
+  // program after their message.
+  if (loadLastConfiguration(fileSystemPath, lastConfigPath_) != 0) loadSampleCatalogue();
   // What the program starts with is not a change to undo.
   history_->clear();
   updateUndoActions();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/catalogue/CatalogueRecord.h"
+#include "core/catalogue/ConfigFile.h"
 #include "core/catalogue/EditModes.h"
 
 class QFrame;
@@ -182,6 +183,7 @@ class MainWindow : public QMainWindow {
   // Link (MainWindowSending.cpp)
   module::ModuleSession& session();
   int chosenPort() const;
+  int shownPort() const;
   bool linkIsOpen() const;
   // History (MainWindowHistory.cpp)
   void rememberCatalogue(const std::string& change);
@@ -190,6 +192,8 @@ class MainWindow : public QMainWindow {
   void updateUndoActions();
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  int loadLastConfiguration(const std::string& fileSystemPath, const std::string& shownName);
+  void applyConfiguration(const catalogue::LoadedConfig& config);
   void loadSampleCatalogue();
   bool saveConfiguration(const std::string& fileSystemPath, std::string& error);
 

@@ -34,24 +34,39 @@ int MainWindow::loadConfiguration(const std::string& fileSystemPath, const std::
   const auto load = catalogue::loadConfigFile(files(), fileSystemPath, shownName);
   if (load.code != 0) return 1;
   rememberCatalogue("Load");
+  applyConfiguration(load.config);
+  return 0;
+}
+
+// One bad value must not lock the user out of the program: a "PortCom" that does not convert
+// is told, with the file and the value, and the catalogue loads with no port chosen.
+int MainWindow::loadLastConfiguration(const std::string& fileSystemPath,
+                                      const std::string& shownName) {
+  std::string portProblem;
+  const auto load = catalogue::loadConfigFile(files(), fileSystemPath, shownName, portProblem);
+  if (load.code != 0) return 1;
+  applyConfiguration(load.config);
+  if (portProblem.empty()) return 0;
+  if (HardwareSettingsWindow* hardware = hardwareSettingsWindow()) hardware->clearPortChoice();
+  repaintStatus();
+  messages().showMessage(portProblem +
+                         "\nNo COM port is chosen: choose one in \"Hardware settings...\".");
+  return 0;
+}
+
+void MainWindow::applyConfiguration(const catalogue::LoadedConfig& config) {
   HardwareSettingsWindow* hardware = hardwareSettingsWindow();
-  if (load.config.port && hardware != nullptr) hardware->selectPort(*load.config.port);
-  catalogue_->setRecords(load.config.records);
+  if (config.port && hardware != nullptr) hardware->selectPort(*config.port);
+  catalogue_->setRecords(config.records);
   repaintStatus();
   enterBrowseWithoutSelection();
-  return 0;
 }
 
 // A first start (no "LastSorvan.cfg" yet) opens the sample catalogue, so there is something to
 // send and execute at once; closing saves it as "LastSorvan.cfg" like any catalogue.
 void MainWindow::loadSampleCatalogue() {
-  const catalogue::LoadedConfig sample =
-      catalogue::parseConfigFile(catalogue::sampleCatalogueText(), catalogue::kSampleCatalogueName);
-  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
-  if (sample.port && hardware != nullptr) hardware->selectPort(*sample.port);
-  catalogue_->setRecords(sample.records);
-  repaintStatus();
-  enterBrowseWithoutSelection();
+  applyConfiguration(catalogue::parseConfigFile(catalogue::sampleCatalogueText(),
+                                                catalogue::kSampleCatalogueName));
 }
 
 bool MainWindow::saveConfiguration(const std::string& fileSystemPath, std::string& error) {

@@ -74,6 +74,14 @@ int MainWindow::chosenPort() const {
   return hardware != nullptr ? hardware->selectedPort() : 0;
 }
 
+// While a link is open its port is the one in use, whatever has been chosen since (a loaded
+// configuration, the remote "Com"); the chosen port takes over when the link closes.
+int MainWindow::shownPort() const {
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  if (hardware != nullptr && hardware->link().linkOpen()) return hardware->link().linkPort();
+  return chosenPort();
+}
+
 bool MainWindow::linkIsOpen() const {
   HardwareSettingsWindow* hardware = hardwareSettingsWindow();
   return hardware != nullptr && hardware->link().linkOpen();
@@ -98,7 +106,7 @@ void MainWindow::disconnectModule() {
 }
 
 void MainWindow::toggleConnection() {
-  if (runFlags().sending) return;
+  if (runFlags().sending || runFlags().connecting) return;
   if (linkIsOpen()) {
     disconnectModule();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's status bar: panel 0 shows the chosen port and the link lamp, panel 1 the
-// run mark (" RUN"), panel 2 the outcome of the last transmission or script check.
+// The main window's status bar: panel 0 shows the port (the open link's, else the chosen one)
+// and the link lamp, panel 1 the run mark (" RUN"), panel 2 the outcome of the last
+// transmission or script check.
 
 #include <QStatusBar>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Panel 0 of the main window's status bar: the chosen port ("COM1".."COM12", empty when none)
+// Panel 0 of the main window's status bar: the port ("COM1".."COM12", empty when none)
 // and a lamp that is bright green while the module link is open, dark green otherwise.
 
 #include <QWidget>

@@ -1,10 +1,12 @@
 // The window's link to the module: the Linux serial line and the module protocol over it.
 
 #include <QRadioButton>
+#include <chrono>
 
 #include "core/module/ModuleLink.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
+#include "gui/host/GuiHost.h"
 #include "gui/module/HardwareSettingsWindow.h"
 #include "platform/PortMap.h"
 #include "platform/TermiosSerialLine.h"
@@ -31,6 +33,20 @@ void HardwareSettingsWindow::initLink() {
   linkMessages_ = std::make_unique<CurrentMessages>();
   line_ = std::make_unique<sorvan::platform::TermiosSerialLine>();
   link_ = std::make_unique<sorvan::module::ModuleLink>(*line_, *linkMessages_);
+  link_->setWaiter([this](std::int64_t microseconds) { return waitForLink(microseconds); });
+}
+
+// The window keeps painting through the link's waits instead of freezing. A connection's
+// 0.4 s keeps the user's clicks and keys for afterwards, so none acts on a half-made link; a
+// search or a port test takes them, since its Stop (or the window's close) must get through.
+bool HardwareSettingsWindow::waitForLink(std::int64_t microseconds) {
+  const bool querying = searching_ || testing_;
+  const auto deadline = SteadyClock::now() + std::chrono::microseconds(microseconds);
+  do {
+    if (querying && searchAbandoned_) return false;
+    pumpEventsUntil(deadline, -1, querying);
+  } while (SteadyClock::now() < deadline);
+  return !(querying && searchAbandoned_);
 }
 
 void HardwareSettingsWindow::showDevicePaths() {

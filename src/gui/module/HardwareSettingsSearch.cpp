@@ -1,17 +1,24 @@
-// The module search ("Auto find") and the test of one port, both over QueryModule.
+// The module search ("Auto find") and the test of one port, both over QueryModule. The
+// link's waits let events run (see waitForLink), so the window paints each port's progress
+// and a search can be stopped.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
+#include <chrono>
 
 #include "core/module/ModuleLink.h"
+#include "gui/host/GuiHost.h"
 #include "gui/module/HardwareSettingsWindow.h"
 
 namespace sorvan::gui {
 
 namespace {
+
+const QString kStop = QStringLiteral("Stop");
+const QString kAsking = QStringLiteral("Asking...");
+constexpr auto kSettle = std::chrono::milliseconds(100);
 
 // A busy cursor for as long as a search or a port test runs.
 class BusyCursor {
@@ -26,23 +33,26 @@ void letEventsRun() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Marks a search under way, and ends it however the search is left.
-class SearchScope {
+// Marks a search or a port test under way, and ends it however it is left. During a search
+// the Auto find button reads "Stop".
+class QueryScope {
  public:
-  SearchScope(bool& searching, QPushButton* find) : searching_(searching), find_(find) {
-    searching_ = true;
-    find_->setEnabled(false);
+  QueryScope(bool& flag, QPushButton* find, const QString& caption)
+      : flag_(flag), find_(find), caption_(find->text()) {
+    flag_ = true;
+    find_->setText(caption);
   }
-  ~SearchScope() {
-    find_->setEnabled(true);
-    searching_ = false;
+  ~QueryScope() {
+    find_->setText(caption_);
+    flag_ = false;
   }
-  SearchScope(const SearchScope&) = delete;
-  SearchScope& operator=(const SearchScope&) = delete;
+  QueryScope(const QueryScope&) = delete;
+  QueryScope& operator=(const QueryScope&) = delete;
 
  private:
-  bool& searching_;
+  bool& flag_;
   QPushButton* find_;
+  QString caption_;
 };
 
 bool moduleAnswered(const std::string& result) {
@@ -52,13 +62,16 @@ bool moduleAnswered(const std::string& result) {
 }  // namespace
 
 void HardwareSettingsWindow::findModules() {
+  if (searching_) {
+    searchAbandoned_ = true;  // the button reads "Stop"
+    return;
+  }
   // A query opens ports itself, so it must never run under an open link.
-  if (searching_ || link_->linkOpen()) return;
+  if (testing_ || link_->linkOpen()) return;
   searchAbandoned_ = false;
   const BusyCursor busy;
   link_->listPresentPorts();
-  const auto present = link_->portPresent();
-  const SearchScope search(searching_, autoFindButton_);
+  const QueryScope search(searching_, autoFindButton_, kStop);
   uncheckAllPorts();
   for (int port = 1; port <= kPortCount; ++port) {
     portButtons_[port]->setEnabled(false);
@@ -66,10 +79,14 @@ void HardwareSettingsWindow::findModules() {
     portAnswerLabels_[port]->setToolTip({});
   }
   letEventsRun();
-  QThread::msleep(100);
+  waitForLink(std::chrono::microseconds(kSettle).count());
+  searchPorts(link_->portPresent());
+}
+
+void HardwareSettingsWindow::searchPorts(const std::array<bool, 13>& present) {
   for (int port = 1; port <= kPortCount && !searchAbandoned_; ++port) {
     if (!present[port]) continue;
-    portAnswerLabels_[port]->setText("...");  // shows which port is being tried
+    portAnswerLabels_[port]->setText(kAsking);  // the port being asked
     letEventsRun();
     const std::string result = link_->queryModule(port);
     setPortLabel(port, result);
@@ -79,11 +96,14 @@ void HardwareSettingsWindow::findModules() {
 }
 
 void HardwareSettingsWindow::testPort(int port) {
-  if (port < 1 || port > kPortCount || searching_ || link_->linkOpen()) return;
+  if (port < 1 || port > kPortCount || searching_ || testing_ || link_->linkOpen()) return;
+  searchAbandoned_ = false;
   const BusyCursor busy;
+  const QueryScope test(testing_, autoFindButton_, autoFindButton_->text());
   portAnswerLabels_[port]->setText("...");
   letEventsRun();
-  QThread::msleep(100);
+  waitForLink(std::chrono::microseconds(kSettle).count());
+  // A test stopped meanwhile ends at the query's first wait, as "Stopped".
   setPortLabel(port, link_->queryModule(port));
 }
 

@@ -12,8 +12,10 @@
 
 #include "core/module/ModuleLink.h"
 #include "core/module/SerialLine.h"
+#include "core/text/Cp1252.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
+#include "platform/PortErrorText.h"
 
 namespace sorvan::gui {
 
@@ -24,16 +26,24 @@ int heightBelowGroups(int buttonHeight) {
   return std::max(32, buttonHeight + 10);
 }
 
-const char* const kAutoFindHelp =
+// The first six pieces as always; the last explains how COM ports map to devices here.
+const char* const kAutoFindHelpStart =
     " Help about Auto find:\n\n"
     " Click on \"Auto find button\" to find all connected Dovo modules.\n"
     " Test is made on each available COM port.\n"
     " If no module is connected, a 'No response' message is displayed.\n"
     " Boot version and Application version are displayed.\n\n"
-    " Then click on COMx to test and select it. The LED on selected module will flash.\n\n"
-    " Note: if the COM port exceeds COM12, you can change manually it in the Configuration "
-    "Panel, \n"
-    " on System tab (you must have administrator privilege).\n\n";
+    " Then click on COMx to test and select it. The LED on selected module will flash.\n\n";
+
+std::string autoFindHelp() {
+  return std::string(kAutoFindHelpStart) +
+         " Note: COM1 to COM12 stand for the serial devices of this computer: USB adapters\n"
+         " (ttyUSB, ttyACM) first, then native ports (ttyS), in that order. Point at a COMx\n"
+         " to see its device. To choose which device is which COM port, write lines such as\n"
+         " \"COM3=/dev/ttyUSB0\" in " +
+         text::utf8ToCp1252(platform::shownPortsFilePath()) +
+         " (the SORVAN_PORTS variable, when set, is used instead).\n\n";
+}
 
 }  // namespace
 
@@ -81,6 +91,11 @@ int HardwareSettingsWindow::selectedPort() const {
 void HardwareSettingsWindow::selectPort(int number) {
   if (number < 1 || number > kPortCount) return;
   portButtons_[number]->setChecked(true);
+}
+
+void HardwareSettingsWindow::clearPortChoice() {
+  uncheckAllPorts();
+  notifyIfPortChanged();
 }
 
 void HardwareSettingsWindow::uncheckAllPorts() {
@@ -134,7 +149,7 @@ void HardwareSettingsWindow::reject() {
 }
 
 void HardwareSettingsWindow::showAutoFindHelp() {
-  messages().showMessage(kAutoFindHelp);
+  messages().showMessage(autoFindHelp());
 }
 
 void HardwareSettingsWindow::showHardwareVersion() {
@@ -155,8 +170,8 @@ void HardwareSettingsWindow::showEvent(QShowEvent* event) {
 }
 
 void HardwareSettingsWindow::hideEvent(QHideEvent* event) {
-  // Closing the window during a search ends the search after the port being tried.
-  if (searching_) searchAbandoned_ = true;
+  // Closing the window stops a search or a port test at once.
+  if (searching_ || testing_) searchAbandoned_ = true;
   QDialog::hideEvent(event);
 }
 
@@ -166,9 +181,8 @@ void HardwareSettingsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HardwareSettingsWindow::closeEvent(QCloseEvent* event) {
-  // The title-bar close keeps the current choice, as closing the window always has; only
-  // Cancel (and Escape, which presses it) restores the choice.
-  done(QDialog::Rejected);
+  // The title-bar close is Cancel, as Escape is: a search may have left no port chosen.
+  reject();
   event->accept();
 }
 

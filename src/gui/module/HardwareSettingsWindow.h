@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ class HardwareSettingsWindow : public QDialog {
   int selectedPort() const;
   // Checks port button `number` (the others uncheck); ignores numbers outside 1..12.
   void selectPort(int number);
+  // Leaves no port chosen (a configuration whose port could not be read).
+  void clearPortChoice();
 
   // The program's link to the module (its port is open only while connected or querying).
   sorvan::module::ModuleLink& link() { return *link_; }
@@ -52,6 +55,7 @@ class HardwareSettingsWindow : public QDialog {
  public slots:
   void confirmChoice();
   void restoreChoice();
+  // Starts a module search, or stops the one under way (the button reads "Stop" then).
   void findModules();
   void showAutoFindHelp();
   void showHardwareVersion();
@@ -92,6 +96,10 @@ class HardwareSettingsWindow : public QDialog {
   // The link (HardwareSettingsLink.cpp)
   void initLink();
   void showDevicePaths();
+  // The link's waits: events run (the user's input only during a search or a port test,
+  // which it may stop); false once the search or test is to stop.
+  bool waitForLink(std::int64_t microseconds);
+  void searchPorts(const std::array<bool, 13>& present);
 
   void prepareShowing();
   void setPortLabel(int port, const std::string& resultText);
@@ -123,6 +131,7 @@ class HardwareSettingsWindow : public QDialog {
   std::array<bool, 5> savedInvert_{};
   int lastNotifiedPort_ = 0;
   bool searching_ = false;
+  bool testing_ = false;  // a single port's test is under way
   bool searchAbandoned_ = false;
 };
 

@@ -128,8 +128,17 @@ TEST(ConfigFile, PortComThatDoesNotConvertNamesFileAndValue) {
       const std::string message = error.what();
       EXPECT_NE(message.find("/home/me/bench.cfg"), std::string::npos) << message;
       EXPECT_NE(message.find(value), std::string::npos) << message;
+      // At the program's start the same message is told and the records load, with no port.
+      std::string portProblem;
+      const LoadedConfig loaded = parseConfigFile(file, "/home/me/bench.cfg", portProblem);
+      EXPECT_EQ(portProblem, message);
+      EXPECT_EQ(loaded.port, std::nullopt);
+      EXPECT_EQ(loaded.records, std::vector<std::string>{kDoor});
     }
   }
+  std::string portProblem;
+  EXPECT_EQ(parseConfigFile("[PORT]\r\nPortCom=COM7\r\n", "x", portProblem).port, 7);
+  EXPECT_EQ(portProblem, "");
 }
 
 TEST(ConfigFile, ListEndsAtTheFirstMissingOrEmptyItem) {

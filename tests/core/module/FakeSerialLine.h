@@ -48,6 +48,7 @@ class FakeSerialLine : public SerialLine {
   std::vector<std::vector<std::uint8_t>> frames;
   bool dtr = false;
   bool rts = false;
+  std::string openFailureText;  // what openFailure() tells after a refused open
 
   // Queues `bytes` to arrive `delayUs` from now.
   void feed(const std::vector<std::uint8_t>& bytes, std::int64_t delayUs = 0);
@@ -69,6 +70,10 @@ class FakeSerialLine : public SerialLine {
   void preciseWait(std::int64_t microseconds) override;
   void sleep(int milliseconds) override;
   int readDescriptor() const override { return -1; }
+  std::string openFailure() const override { return openFailureText; }
+  std::string lostDevice() const override {
+    return unplugged_ ? "COM1 (/dev/fake) disappeared" : std::string();
+  }
 
  private:
   struct Arrival {
@@ -79,6 +84,7 @@ class FakeSerialLine : public SerialLine {
 
   FakeClock& clock_;
   bool open_ = false;
+  bool unplugged_ = false;
   std::deque<Arrival> input_;
   std::vector<std::uint8_t> pending_;  // bytes written since the last complete command
 };
@@ -96,6 +102,7 @@ class FakeHost : public Host {
   };
   std::vector<Message> messages;
   std::vector<std::string> statuses;  // "2:Sending..."
+  std::vector<std::string> progress;  // "2:Sending... 1 s"
   int repaints = 0;
   int pumps = 0;
   std::function<void()> onPump;  // runs as if an event were handled during the pump
@@ -109,6 +116,9 @@ class FakeHost : public Host {
   }
   void setStatus(int panel, const std::string& text) override {
     statuses.push_back(std::to_string(panel) + ":" + text);
+  }
+  void showProgress(int panel, const std::string& text) override {
+    progress.push_back(std::to_string(panel) + ":" + text);
   }
   void repaintStatus() override { ++repaints; }
   void pumpEvents(SteadyClock::time_point deadline, int waitFd) override;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeSerialLine.h"
 #include "core/module/ModuleLink.h"
 
@@ -40,9 +42,10 @@ TEST_F(ModuleLinkTest, ConnectRefusals) {
     std::vector<std::string> wire;
     std::string message;
   };
+  const std::string why = "COM4 (/dev/ttyUSB0): Permission denied";
   const Case cases[] = {
       {0, {1}, {}, "You must choose a port COM"},
-      {4, {1}, {"open 4"}, "This COM port can not be opened"},
+      {4, {1}, {"open 4"}, "This COM port can not be opened\n" + why},
   };
   for (const auto& c : cases) {
     FakeClock clk;
@@ -50,6 +53,7 @@ TEST_F(ModuleLinkTest, ConnectRefusals) {
     FakeHost h{clk, l};
     ModuleLink ml{l, h};
     l.openable = c.openable;
+    l.openFailureText = why;
     ml.connectModule(c.port);
     EXPECT_FALSE(ml.linkOpen()) << c.port;
     EXPECT_EQ(l.log, c.wire) << c.port;
@@ -107,6 +111,52 @@ TEST_F(ModuleLinkTest, DisconnectSwitchesLinesOffBeforeClosing) {
   line.log.clear();
   link.disconnectModule();  // nothing open: nothing on the wire
   EXPECT_THAT(line.log, IsEmpty());
+}
+
+TEST_F(ModuleLinkTest, TheOpenLinkNamesItsPort) {
+  EXPECT_EQ(link.linkPort(), 0);
+  link.connectModule(3);
+  EXPECT_EQ(link.linkPort(), 3);
+  link.disconnectModule();
+  EXPECT_EQ(link.linkPort(), 0);
+  line.module.version.clear();  // refused: no port is the link's
+  link.connectModule(2);
+  EXPECT_EQ(link.linkPort(), 0);
+}
+
+// A waiter takes the unhurried waits off the line (so a window can let its events run).
+TEST_F(ModuleLinkTest, AWaiterTakesTheUnhurriedWaits) {
+  std::vector<std::int64_t> waits;
+  std::vector<bool> busy;
+  link.setWaiter([&](std::int64_t us) {
+    waits.push_back(us);
+    busy.push_back(link.busy());
+    clock.us += us;
+    return true;
+  });
+  link.connectModule(1);
+  link.disconnectModule();
+  EXPECT_THAT(waits, ElementsAre(300000, 50000, 300000));
+  EXPECT_THAT(busy, ElementsAre(true, true, true));
+  EXPECT_FALSE(link.busy());
+  EXPECT_EQ(std::count_if(line.log.begin(), line.log.end(),
+                          [](const std::string& e) { return e.starts_with("wait"); }),
+            0);
+  // A connection asked for while a query holds the port is refused, the query goes on.
+  waits.clear();
+  std::string nested;
+  link.setWaiter([&](std::int64_t us) {
+    if (waits.empty()) {
+      link.connectModule(2);
+      nested = host.messages.empty() ? "" : host.messages.back().text;
+    }
+    waits.push_back(us);
+    clock.us += us;
+    return true;
+  });
+  EXPECT_EQ(link.queryModule(1), "7Boot v2 - Appli v3.1");
+  EXPECT_EQ(nested, "This COM port can not be opened");
+  EXPECT_FALSE(link.linkOpen());
 }
 
 TEST_F(ModuleLinkTest, ListPresentPortsFollowsTheLine) {
@@ -181,6 +231,27 @@ TEST(ModuleQueryTest, WireSequence) {
                                     "write B2", "write 00", "write 00", "write 00", "write 00",
                                     "write 58", "sleep 10", "write 07", "write 00", "sleep 10",
                                     "sleep 10", "sleep 10", "close"));
+}
+
+// A search that is stopped ends the query under way at its next wait, port closed.
+TEST(ModuleQueryTest, AWaiterCanAbandonTheQuery) {
+  for (int waitsAllowed : {0, 1, 3}) {
+    FakeClock clock;
+    FakeSerialLine line{clock};
+    FakeHost host{clock, line};
+    ModuleLink link{line, host};
+    line.module.version.clear();
+    int waits = 0;
+    link.setWaiter([&](std::int64_t us) {
+      clock.us += us;
+      return waits++ < waitsAllowed;
+    });
+    EXPECT_EQ(link.queryModule(1), "1Stopped") << waitsAllowed;
+    EXPECT_EQ(waits, waitsAllowed + 1);
+    EXPECT_EQ(line.log.back(), "close");
+    EXPECT_FALSE(line.isOpen());
+    EXPECT_FALSE(link.busy());
+  }
 }
 
 TEST(ModuleQueryTest, SilentApplicationIsWaitedForFiveSeconds) {

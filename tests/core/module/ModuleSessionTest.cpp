@@ -214,7 +214,8 @@ TEST_F(SessionTest, StopDuringTheWaitPulsesDtrAndSucceeds) {
     if (host.pumps == 2) flags.stopRequested = true;
   };
   EXPECT_EQ(send(kDoor), 0);
-  EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:OK."));
+  // The module never acknowledged: no "OK.".
+  EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:Stopped"));
   EXPECT_THAT(line.logFrom("block " + kExample1),
               ElementsAre("block " + kExample1, "dtr 0", "wait 10000", "dtr 1"));
   EXPECT_TRUE(flags.stopRequested);  // left for a running script
@@ -224,13 +225,63 @@ TEST_F(SessionTest, StopDuringTheWaitPulsesDtrAndSucceeds) {
   EXPECT_LT(clock.us, 2000000);
 }
 
-TEST_F(SessionTest, PortVanishingDuringTheWaitEndsAsAMissingAcknowledgement) {
+TEST_F(SessionTest, PortVanishingDuringTheWaitIsToldAtOnce) {
   session.connect();
   line.module.unplugOnFrame = true;
+  const std::int64_t sentAt = clock.us;
   EXPECT_EQ(send(kDoor), 1);
-  EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from module", ""}));
+  EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:Error"));
+  EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{
+                                 "No response from module\nCOM1 (/dev/fake) disappeared", ""}));
+  // Told at the first look at the line, not after the time limit (plus Disconnect's 300 ms).
+  EXPECT_LT(clock.us - sentAt - 300000, 100000);
   EXPECT_FALSE(link.linkOpen());
   EXPECT_FALSE(flags.sending);
+}
+
+// The seconds left until the module's time limit, counted down in panel 2 as they pass.
+TEST_F(SessionTest, TheWaitCountsDownTheSecondsLeft) {
+  session.connect();
+  line.module.ackDelayUs = 2200000;
+  // B5 = 3, B6 = 1, L = 1000000: T = 3 + 0 + 1 = 4.
+  EXPECT_EQ(session.sendFrame(outgoing(kDoor, 1000000, 0)), 0);
+  EXPECT_THAT(host.progress,
+              ElementsAre("2:Sending... 4 s", "2:Sending... 3 s", "2:Sending... 2 s"));
+  EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:OK."));
+
+  host.progress.clear();
+  line.module.ackDelayUs.reset();
+  EXPECT_EQ(send(kDoor), 1);
+  EXPECT_THAT(host.progress, ElementsAre("2:Sending... 1 s", "2:Sending... 0 s"));
+}
+
+// Connecting and disconnecting may let events run: meanwhile the connection menu and the
+// remote channel keep out, as during a transmission.
+TEST_F(SessionTest, ConnectionWaitsAreMarked) {
+  std::vector<bool> seen;
+  link.setWaiter([&](std::int64_t us) {
+    seen.push_back(flags.connecting);
+    clock.us += us;
+    return true;
+  });
+  session.connect();
+  EXPECT_TRUE(link.linkOpen());
+  session.disconnect();
+  EXPECT_THAT(seen, ElementsAre(true, true, true, true));  // 300, 50, 50 ms; then 300 ms
+  EXPECT_FALSE(flags.connecting);
+}
+
+// A stop asked while a transmission's connection waits (the remote "Stop") is not forgotten.
+TEST_F(SessionTest, AStopAskedDuringTheConnectionEndsTheTransmission) {
+  line.module.ackDelayUs.reset();
+  link.setWaiter([&](std::int64_t us) {
+    if (us == 50000) flags.stopRequested = true;
+    clock.us += us;
+    return true;
+  });
+  EXPECT_EQ(send(kDoor), 0);
+  EXPECT_THAT(host.statuses, ElementsAre("2:Sending...", "2:Stopped"));
+  EXPECT_LT(clock.us, 1000000);
 }
 
 TEST_F(SessionTest, TheWaitSleepsInThePumpInsteadOfSpinning) {
