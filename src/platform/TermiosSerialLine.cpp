@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+#include "platform/LowLatency.h"
 #include "platform/PreciseClock.h"
 
 namespace sorvan::platform {
@@ -43,7 +45,8 @@ bool lockDevice(int fd) {
 
 }  // namespace
 
-TermiosSerialLine::TermiosSerialLine() : TermiosSerialLine(loadPortMap) {}
+TermiosSerialLine::TermiosSerialLine()
+    : TermiosSerialLine([this] { return loadPortMap(roots_); }) {}
 
 TermiosSerialLine::TermiosSerialLine(std::function<PortMap()> mapSource)
     : mapSource_(std::move(mapSource)) {}
@@ -67,10 +70,11 @@ bool TermiosSerialLine::openPort(int number) {
 
 bool TermiosSerialLine::openDevice(const std::string& path) {
   closePort();
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return false;
-  const int fd = open(resolved, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  std::free(resolved);
+  char* resolvedText = realpath(path.c_str(), nullptr);
+  if (resolvedText == nullptr) return false;
+  const std::string resolved = resolvedText;
+  std::free(resolvedText);
+  const int fd = open(resolved.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   if (!lockDevice(fd)) {
     close(fd);  // the exclusive mark, if any, is the holder's: leave it
@@ -84,11 +88,27 @@ bool TermiosSerialLine::openDevice(const std::string& path) {
   }
   fd_ = fd;
   lost_ = false;
+  tuneLatency(fd, resolved);
   // Opening raises DTR and RTS; the module expects them off until the caller says otherwise.
   setModemLine(TIOCM_DTR, false);
   setModemLine(TIOCM_RTS, false);
   tcflush(fd_, TCIFLUSH);
   return true;
+}
+
+void TermiosSerialLine::tuneLatency(int fd, const std::string& devicePath) {
+  requestLowLatency(fd);
+  const std::string name = devicePath.substr(devicePath.rfind('/') + 1);
+  const std::string timerPath = latencyTimerPath(roots_.sys, name);
+  if (timerPath.empty()) return;
+  const LatencyTimer timer = lowerLatencyTimer(timerPath);
+  if (!timer.tooSlow() || !warnedDevices_.insert(name).second) return;
+  const std::string warning = latencyTimerWarning(name, timer.after);
+  if (notice_) {
+    notice_(warning);
+  } else {
+    std::fprintf(stderr, "%s\n", warning.c_str());
+  }
 }
 
 void TermiosSerialLine::closePort() {

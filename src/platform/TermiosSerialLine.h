@@ -3,12 +3,16 @@
 // control, reads that never wait, writes that return once the bytes have left.
 // A pseudo-terminal works as a port too: it has no modem lines, and the DTR/RTS calls that
 // then fail are ignored, as their results are everywhere else.
+// Opening asks for low latency, and lowers a USB adapter's latency timer (or warns, once per
+// device, when this user may not).
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/module/SerialLine.h"
 #include "platform/PortMap.h"
+#include "platform/SystemRoots.h"
 
 namespace sorvan::platform {
 
@@ -24,6 +28,12 @@ class TermiosSerialLine : public SerialLine {
 
   std::array<bool, 13> listPresentPorts() override;
   bool openPort(int number) override;
+  // Where notices go (the latency warning); stderr until set.
+  using NoticeSink = std::function<void(const std::string& text)>;
+  void setNoticeSink(NoticeSink sink) { notice_ = std::move(sink); }
+  // The device tree the latency timer is looked for in (tests use a made-up one).
+  void setSystemRoots(SystemRoots roots) { roots_ = std::move(roots); }
+
   // Opens a device by path, with the same settings and exclusion as OpenPort.
   bool openDevice(const std::string& path);
   void closePort() override;
@@ -42,16 +52,20 @@ class TermiosSerialLine : public SerialLine {
   // The device path of COMn in the current map.
   std::string devicePath(int number) const;
   // True once the open device has gone away (unplugged adapter, simulator ended).
-  bool deviceLost() const { return lost_; }
+  bool deviceLost() const override { return lost_; }
 
  private:
   void setModemLine(int line, bool on);
   void writeAll(const std::uint8_t* bytes, std::size_t count);
   void noteReadFailure(long result, int error);
+  void tuneLatency(int fd, const std::string& devicePath);
 
   std::function<PortMap()> mapSource_;
   int fd_ = -1;
   bool lost_ = false;
+  SystemRoots roots_ = systemRoots();
+  NoticeSink notice_;
+  std::set<std::string> warnedDevices_;
 };
 
 }  // namespace sorvan::platform

@@ -95,7 +95,8 @@ ModuleSession::AckWait ModuleSession::waitForAcknowledgement(int timeLimitSecond
     for (int b = line.readByte(); b >= 0; b = line.readByte()) {
       if (b == kAcknowledgement) return AckWait::Acknowledged;
     }
-    if (clock_() >= deadline) return AckWait::TimedOut;
+    // An unplugged adapter will not answer: waiting out the time limit would only delay it.
+    if (line.deviceLost() || clock_() >= deadline) return AckWait::TimedOut;
   }
 }
 

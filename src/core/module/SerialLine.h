@@ -35,6 +35,8 @@ class SerialLine {
   virtual void sleep(int milliseconds) = 0;
   // A descriptor that becomes readable when input arrives, or -1 (closed port, test double).
   virtual int readDescriptor() const = 0;
+  // True once the open port's device has gone (adapter unplugged): nothing will answer.
+  virtual bool deviceLost() const { return false; }
 };
 
 }  // namespace sorvan

@@ -46,6 +46,7 @@ bool FakeSerialLine::openPort(int number) {
   log.push_back("open " + std::to_string(number));
   if (open_ || !openable.count(number)) return false;
   open_ = true;
+  lost_ = false;
   dtr = rts = false;
   input_.clear();
   pending_.clear();
@@ -89,7 +90,7 @@ void FakeSerialLine::sendBlock(const std::uint8_t* bytes, std::size_t count) {
   log.push_back("block " + hex(bytes, count));
   frames.emplace_back(bytes, bytes + count);
   if (module.unplugOnFrame) {
-    open_ = false;
+    lost_ = true;  // the descriptor stays open, as a real one does until it is closed
     return;
   }
   if (module.ackDelayUs) feed({0xF1}, *module.ackDelayUs);

@@ -69,6 +69,7 @@ class FakeSerialLine : public SerialLine {
   void preciseWait(std::int64_t microseconds) override;
   void sleep(int milliseconds) override;
   int readDescriptor() const override { return -1; }
+  bool deviceLost() const override { return lost_; }
 
  private:
   struct Arrival {
@@ -79,6 +80,7 @@ class FakeSerialLine : public SerialLine {
 
   FakeClock& clock_;
   bool open_ = false;
+  bool lost_ = false;
   std::deque<Arrival> input_;
   std::vector<std::uint8_t> pending_;  // bytes written since the last complete command
 };

@@ -227,7 +227,10 @@ TEST_F(SessionTest, StopDuringTheWaitPulsesDtrAndSucceeds) {
 TEST_F(SessionTest, PortVanishingDuringTheWaitEndsAsAMissingAcknowledgement) {
   session.connect();
   line.module.unplugOnFrame = true;
+  const std::int64_t start = clock.us;
   EXPECT_EQ(send(kDoor), 1);
+  // The command's own 0.3 s and one pump slice, not the 1.5 s the wait would allow.
+  EXPECT_LT(clock.us - start, 500'000);
   EXPECT_THAT(host.messages, ElementsAre(FakeHost::Message{"No response from module", ""}));
   EXPECT_FALSE(link.linkOpen());
   EXPECT_FALSE(flags.sending);
