@@ -35,7 +35,9 @@ std::vector<std::string> offers(const std::vector<std::string>& words) {
 
 TEST(CompletionE2eTest, CommandsOptionsAndPorts) {
   EXPECT_THAT(offers({"sorvan-cli", ""}),
-              ElementsAre("encode", "list", "convert", "send", "query", "--help", "--version"));
+              ElementsAre("encode", "list", "convert", "send", "query", "ports", "check", "run",
+                          "version", "--help", "--version"));
+  EXPECT_THAT(offers({"sorvan-cli", "ports", "--"}), ElementsAre("--json", "--help"));
   EXPECT_THAT(offers({"sorvan-cli", "encode", "--j"}), ElementsAre("--jitter", "--json"));
   EXPECT_THAT(offers({"sorvan-cli", "list", "--"}),
               ElementsAre("--json", "--frame-names", "--help"));

@@ -13,6 +13,10 @@ _sorvan_cli_options() {
     convert) echo "--help" ;;
     send) echo "--port --device --config --record --repeat --interval --help" ;;
     query) echo "--port --device --json --help" ;;
+    ports) echo "--json --help" ;;
+    check) echo "--config --file --script --help" ;;
+    run) echo "--config --port --device --file --script --help" ;;
+    version) echo "--help" ;;
   esac
 }
 
@@ -53,16 +57,18 @@ _sorvan_cli() {
     prev=${COMP_WORDS[COMP_CWORD - 2]}
   fi
   if ((COMP_CWORD == 1)); then
-    mapfile -t COMPREPLY < <(compgen -W "encode list convert send query --help --version" -- "$cur")
+    local commands="encode list convert send query ports check run version --help --version"
+    mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
     return
   fi
   case $prev in
-    --config | --device | --log | --link) return ;;  # a file: the default completion
+    --config | --device | --file | --log | --link) return ;;  # a file: the default completion
     --port)
       mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12" -- "$cur")
       return
       ;;
-    --bit | --settle | --bounce | --jitter | --glitch | --name | --record | --repeat | --interval)
+    --bit | --settle | --bounce | --jitter | --glitch | --name | --record | --repeat | --interval | \
+      --script)
       compopt +o default 2>/dev/null  # a value to type, not a file
       return
       ;;
