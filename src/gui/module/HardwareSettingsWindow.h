@@ -91,6 +91,7 @@ class HardwareSettingsWindow : public QDialog {
 
   // The link (HardwareSettingsLink.cpp)
   void initLink();
+  // Also called when adapters are plugged or unplugged.
   void showDevicePaths();
 
   void prepareShowing();
