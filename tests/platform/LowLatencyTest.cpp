@@ -80,15 +80,26 @@ TEST_F(LatencyTimerTest, ATimerAboveOneMillisecondIsLoweredToOneWherePermitted) 
 }
 
 TEST_F(LatencyTimerTest, WhatCannotBeLoweredIsReportedOncePerDeviceWithItsFix) {
-  const std::string timer = makeTimer("class/tty/" + name_ + "/device", 16);
+  std::string timer = makeTimer("class/tty/" + name_ + "/device", 16);
   chmod(timer.c_str(), 0444);
-  if (access(timer.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write any file";
+  if (access(timer.c_str(), W_OK) == 0) {
+    // Root may write any file: a kernel count that nobody may write stands in (the open
+    // files of the system, always more than one).
+    const char* kReadOnlyCount = "/proc/sys/fs/file-nr";
+    if (access(kReadOnlyCount, R_OK) != 0) GTEST_SKIP() << "no file this user may not write";
+    std::filesystem::remove(timer);
+    std::filesystem::create_symlink(kReadOnlyCount, timer);
+  }
+  const std::string before = readText(timer);
   ASSERT_TRUE(line_.openDevice(device_));
   line_.closePort();
   ASSERT_TRUE(line_.openDevice(device_));  // the second opening says nothing new
-  EXPECT_EQ(readText(timer), "16");
+  EXPECT_NE(readText(timer), "1");
   ASSERT_EQ(notices_.size(), 1u);
-  EXPECT_THAT(notices_[0], HasSubstr(name_ + " holds received bytes for 16 ms"));
+  EXPECT_THAT(notices_[0], HasSubstr(name_ + " holds received bytes for "));
+  if (before == "16") {
+    EXPECT_THAT(notices_[0], HasSubstr("for 16 ms (its latency timer)"));
+  }
   EXPECT_THAT(notices_[0], HasSubstr("sudo udevadm trigger"));
   EXPECT_THAT(notices_[0], HasSubstr("99-sorvan-serial.rules"));
 }
