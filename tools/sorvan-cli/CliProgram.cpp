@@ -24,7 +24,8 @@ std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   program->onParsed(
       [declared] {
         if (declared->get_subcommands().empty()) {
-          throw tools::UsageError("give a command: encode, list, convert, send or query");
+          throw tools::UsageError(
+              "give a command: encode, list, convert, send, query, ports, check, run or version");
         }
       },
       {});

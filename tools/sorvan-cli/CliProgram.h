@@ -1,5 +1,5 @@
 #pragma once
-// sorvan-cli's command line as a whole: the program with its five commands.
+// sorvan-cli's command line as a whole: the program with its commands.
 
 #include <memory>
 
