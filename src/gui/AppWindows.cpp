@@ -1,5 +1,8 @@
 #include "gui/AppWindows.h"
 
+#include <cstdio>
+
+#include "gui/QtText.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/about/SchematicWindow.h"
 #include "gui/help/HelpWindow.h"
@@ -8,6 +11,7 @@
 #include "gui/module/HardwareSettingsWindow.h"
 #include "gui/script/ScriptEditorWindow.h"
 #include "gui/script/ScriptRunWindow.h"
+#include "platform/TermiosSerialLine.h"
 
 namespace sorvan::gui {
 
@@ -26,6 +30,17 @@ struct Windows {
 Windows& windows() {
   static Windows all;
   return all;
+}
+
+// A USB adapter too slow for the module (its latency timer) is reported where a bench user
+// looks: stderr and the status bar's outcome panel.
+void reportLineNotices(HardwareSettingsWindow& hardware, MainWindow& main) {
+  auto* serial = dynamic_cast<platform::TermiosSerialLine*>(&hardware.line());
+  if (serial == nullptr) return;
+  serial->setNoticeSink([&main](const std::string& text) {
+    std::fprintf(stderr, "sorvan: %s\n", text.c_str());
+    main.setStatusText(2, toQt(text));
+  });
 }
 
 template <typename W>
@@ -47,6 +62,7 @@ void createWindows() {
   w.scriptEditor->placeOver(w.main);
   w.hardwareSettings = new HardwareSettingsWindow;
   w.about = new AboutWindow;
+  reportLineNotices(*w.hardwareSettings, *w.main);
   // Status panel 0 follows the port chosen in the hardware settings window.
   QObject::connect(w.hardwareSettings, &HardwareSettingsWindow::portChanged, w.main,
                    &MainWindow::repaintStatus);

@@ -9,14 +9,17 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include "platform/PortNumbering.h"
 
 namespace sorvan::platform {
 namespace {
 
-std::vector<std::string> deviceNamesIn(const char* folder) {
+std::vector<std::string> deviceNamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* dir = opendir(folder);
+  DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return names;
   while (const dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
   closedir(dir);
@@ -25,11 +28,11 @@ std::vector<std::string> deviceNamesIn(const char* folder) {
 
 // Most machines list ttyS0..ttyS31 whether or not a UART sits behind them. The kernel's
 // record of the port type is read first, because opening a port raises its DTR line.
-bool hasUart(const std::string& name) {
-  std::ifstream typeFile("/sys/class/tty/" + name + "/type");
+bool hasUart(const SystemRoots& roots, const std::string& name) {
+  std::ifstream typeFile(roots.sys + "/class/tty/" + name + "/type");
   int type = PORT_UNKNOWN;
   if (typeFile >> type) return type != PORT_UNKNOWN;
-  const std::string path = "/dev/" + name;
+  const std::string path = roots.dev + "/" + name;
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   serial_struct info{};
@@ -38,24 +41,34 @@ bool hasUart(const std::string& name) {
   return found;
 }
 
-PortMap devicesMap() {
+// The numbers given so far in this process, for each device folder.
+PortNumbering& numberingFor(const std::string& devRoot) {
+  static std::map<std::string, PortNumbering> numberings;
+  return numberings[devRoot];
+}
+
+PortMap devicesMap(const SystemRoots& roots) {
   std::vector<std::string> paths;
-  for (const std::string& name : orderSerialDevices(deviceNamesIn("/dev"))) {
-    const std::string path = "/dev/" + name;
-    if (name.rfind("ttyS", 0) == 0 && !hasUart(name)) continue;
+  for (const std::string& name : orderSerialDevices(deviceNamesIn(roots.dev))) {
+    const std::string path = roots.dev + "/" + name;
+    if (name.rfind("ttyS", 0) == 0 && !hasUart(roots, name)) continue;
     paths.push_back(path);
   }
   PortMap map;
-  map.paths = numberPorts(paths);
+  map.paths = numberingFor(roots.dev).assign(paths);
   map.source = PortMapSource::Devices;
-  map.origin = "/dev";
+  map.origin = roots.dev;
   return map;
 }
 
-PortMap fromText(const std::string& text, PortMapSource source, std::string origin) {
+PortMap fromText(const std::string& text, PortMapSource source, std::string origin,
+                 const std::string& devRoot) {
   ParsedPortMap parsed = parsePortMap(text);
   PortMap map;
   map.paths = std::move(parsed.paths);
+  for (std::string& path : map.paths) {
+    if (!path.empty()) path = resolveDeviceName(path, devRoot);
+  }
   map.source = source;
   map.origin = std::move(origin);
   map.problems = std::move(parsed.problems);
@@ -86,10 +99,20 @@ std::string portsFilePath() {
   return {};
 }
 
+std::string resolveDeviceName(const std::string& entry, const std::string& devRoot) {
+  if (entry.find('/') != std::string::npos) return entry;
+  if (entry.rfind("tty", 0) == 0) return devRoot + "/" + entry;
+  return devRoot + "/serial/by-id/" + entry;
+}
+
 PortMap loadPortMap() {
+  return loadPortMap(systemRoots());
+}
+
+PortMap loadPortMap(const SystemRoots& roots) {
   const char* env = std::getenv("SORVAN_PORTS");
   if (env != nullptr && env[0] != '\0') {
-    return fromText(env, PortMapSource::Environment, "SORVAN_PORTS");
+    return fromText(env, PortMapSource::Environment, "SORVAN_PORTS", roots.dev);
   }
   const std::string file = portsFilePath();
   if (!file.empty()) {
@@ -97,10 +120,10 @@ PortMap loadPortMap() {
     if (in) {
       std::ostringstream text;
       text << in.rdbuf();
-      return fromText(text.str(), PortMapSource::File, file);
+      return fromText(text.str(), PortMapSource::File, file, roots.dev);
     }
   }
-  return devicesMap();
+  return devicesMap(roots);
 }
 
 std::string portDevicePath(int number) {

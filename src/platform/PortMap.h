@@ -5,13 +5,18 @@
 //     not empty, is the whole map (tests and the simulator);
 //  2. otherwise the user's ports file, when it exists, is the whole map (a bench's wiring);
 //  3. otherwise USB adapters (ttyUSB*, ttyACM*), then native ports that really have a UART
-//     (ttyS*), get COM1, COM2... in that stable order.
+//     (ttyS*), get COM1, COM2... in that stable order. While the program runs, a device keeps
+//     its number when others are plugged or unplugged (PortNumbering).
+// In the variable and the file, a device may be named without a folder: "ttyUSB0" is
+// /dev/ttyUSB0, any other name one of /dev/serial/by-id ("usb-FTDI_..._A50285BI-if00-port0"),
+// which stays the same adapter whatever order adapters are plugged in.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/PortMapText.h"
+#include "platform/SystemRoots.h"
 
 namespace sorvan::platform {
 
@@ -29,8 +34,13 @@ struct PortMap {
   std::array<bool, kPortCount + 1> presentPorts() const;
 };
 
-// Reads the map afresh (devices come and go).
+// Reads the map afresh (devices come and go), with devices under `roots`.
+PortMap loadPortMap(const SystemRoots& roots);
+// The same under systemRoots().
 PortMap loadPortMap();
+
+// The device path an entry of the variable or file names (see above).
+std::string resolveDeviceName(const std::string& entry, const std::string& devRoot);
 
 // The user's ports file: $XDG_CONFIG_HOME/sorvan/ports, else ~/.config/sorvan/ports.
 std::string portsFilePath();

@@ -13,6 +13,10 @@ std::string programFile() {
   return std::string(buffer.data(), static_cast<size_t>(n));
 }
 
+std::string installedDataFolder() {
+  return programFolder() + "../share/sorvan/";
+}
+
 std::string programFolder() {
   const std::string file = programFile();
   const auto slash = file.rfind('/');

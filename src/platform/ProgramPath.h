@@ -9,5 +9,8 @@ namespace sorvan::platform {
 std::string programFile();
 // Its folder with a trailing '/'.
 std::string programFolder();
+// The program's shared files in an installation (<prefix>/bin/sorvan beside
+// <prefix>/share/sorvan/), with a trailing '/'; files beside the program come first.
+std::string installedDataFolder();
 
 }  // namespace sorvan::platform

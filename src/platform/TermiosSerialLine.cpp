@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "platform/PortErrorText.h"
+#include "platform/LowLatency.h"
 #include "platform/PreciseClock.h"
 
 namespace sorvan::platform {
@@ -49,7 +51,8 @@ std::string homeFolder() {
 
 }  // namespace
 
-TermiosSerialLine::TermiosSerialLine() : TermiosSerialLine(loadPortMap) {}
+TermiosSerialLine::TermiosSerialLine()
+    : TermiosSerialLine([this] { return loadPortMap(roots_); }) {}
 
 TermiosSerialLine::TermiosSerialLine(std::function<PortMap()> mapSource)
     : mapSource_(std::move(mapSource)) {}
@@ -80,18 +83,20 @@ bool TermiosSerialLine::openPort(int number) {
 bool TermiosSerialLine::openDevice(const std::string& path, int number) {
   closePort();
   openFailure_.clear();
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) {
+  char* resolvedText = realpath(path.c_str(), nullptr);
+  if (resolvedText == nullptr) {
     openFailure_ = openFailureText(number, path, errno);
     return false;
   }
+  const std::string resolved = resolvedText;
+  std::free(resolvedText);
   const int fd = openConfigured(resolved, number, path);
-  std::free(resolved);
   if (fd < 0) return false;
   fd_ = fd;
   lost_ = false;
   number_ = number;
   path_ = path;
+  tuneLatency(fd, resolved);
   // Opening raises DTR and RTS; the module expects them off until the caller says otherwise.
   setModemLine(TIOCM_DTR, false);
   setModemLine(TIOCM_RTS, false);
@@ -126,6 +131,21 @@ int TermiosSerialLine::openConfigured(const std::string& resolved, int number,
     return -1;
   }
   return fd;
+}
+
+void TermiosSerialLine::tuneLatency(int fd, const std::string& devicePath) {
+  requestLowLatency(fd);
+  const std::string name = devicePath.substr(devicePath.rfind('/') + 1);
+  const std::string timerPath = latencyTimerPath(roots_.sys, name);
+  if (timerPath.empty()) return;
+  const LatencyTimer timer = lowerLatencyTimer(timerPath);
+  if (!timer.tooSlow() || !warnedDevices_.insert(name).second) return;
+  const std::string warning = latencyTimerWarning(name, timer.after);
+  if (notice_) {
+    notice_(warning);
+  } else {
+    std::fprintf(stderr, "%s\n", warning.c_str());
+  }
 }
 
 void TermiosSerialLine::closePort() {

@@ -3,12 +3,16 @@
 // control, reads that never wait, writes that return once the bytes have left.
 // A pseudo-terminal works as a port too: it has no modem lines, and the DTR/RTS calls that
 // then fail are ignored, as their results are everywhere else.
+// Opening asks for low latency, and lowers a USB adapter's latency timer (or warns, once per
+// device, when this user may not).
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/module/SerialLine.h"
 #include "platform/PortMap.h"
+#include "platform/SystemRoots.h"
 
 namespace sorvan::platform {
 
@@ -24,6 +28,12 @@ class TermiosSerialLine : public SerialLine {
 
   std::array<bool, 13> listPresentPorts() override;
   bool openPort(int number) override;
+  // Where notices go (the latency warning); stderr until set.
+  using NoticeSink = std::function<void(const std::string& text)>;
+  void setNoticeSink(NoticeSink sink) { notice_ = std::move(sink); }
+  // The device tree the latency timer is looked for in (tests use a made-up one).
+  void setSystemRoots(SystemRoots roots) { roots_ = std::move(roots); }
+
   // Opens a device by path, with the same settings and exclusion as OpenPort; `number` is
   // the COM port it stands for in messages.
   bool openDevice(const std::string& path, int number = 0);
@@ -56,6 +66,7 @@ class TermiosSerialLine : public SerialLine {
   bool hungUp() const;
   // Opens and sets up `resolved`; the descriptor, or -1 with openFailure_ told.
   int openConfigured(const std::string& resolved, int number, const std::string& path);
+  void tuneLatency(int fd, const std::string& devicePath);
 
   std::function<PortMap()> mapSource_;
   int fd_ = -1;
@@ -63,6 +74,9 @@ class TermiosSerialLine : public SerialLine {
   int number_ = 0;    // the COM port open now, for messages
   std::string path_;  // its device as mapped
   std::string openFailure_;
+  SystemRoots roots_ = systemRoots();
+  NoticeSink notice_;
+  std::set<std::string> warnedDevices_;
 };
 
 }  // namespace sorvan::platform

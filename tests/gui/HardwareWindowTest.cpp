@@ -266,7 +266,7 @@ class HardwareWindowTest : public QObject {
   void portButtonsShowTheirDevice() {
     sorvan::gui::HardwareSettingsWindow w;
     w.show();
-    QCOMPARE(w.portButton(4)->toolTip(), QString("/nonexistent/sorvan-test-port"));
+    QCOMPARE(w.portButton(4)->toolTip(), QString("/nonexistent/sorvan-test-port (not plugged in)"));
     QVERIFY(!w.portButton(5)->toolTip().isEmpty());
     QVERIFY(!w.portButton(5)->toolTip().contains('/'));
   }

@@ -2,13 +2,17 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/PortDescription.h"
 #include "platform/PortMap.h"
 #include "platform/PortMapText.h"
+#include "platform/PortNumbering.h"
+#include "support/FakeDeviceTree.h"
 
 namespace sorvan::platform {
 namespace {
@@ -66,6 +70,56 @@ TEST(PortMapText, OnlyTwelveDevicesGetANumber) {
   EXPECT_EQ(numbered[0], "");
   EXPECT_EQ(numbered[1], "/dev/ttyUSB0");
   EXPECT_EQ(numbered[12], "/dev/ttyUSB11");
+}
+
+TEST(PortNumbering, PortsThatStayKeepTheirNumbersWhileOthersComeAndGo) {
+  struct Step {
+    std::vector<std::string> present;
+    std::vector<std::pair<int, std::string>> expected;
+  };
+  const Step steps[] = {
+      {{"/d/ttyUSB0", "/d/ttyS0"}, {{1, "/d/ttyUSB0"}, {2, "/d/ttyS0"}}},
+      // A new adapter sorts first but takes the next free number.
+      {{"/d/ttyUSB0", "/d/ttyUSB1", "/d/ttyS0"},
+       {{1, "/d/ttyUSB0"}, {2, "/d/ttyS0"}, {3, "/d/ttyUSB1"}}},
+      // Unplugged: the number is held for it.
+      {{"/d/ttyUSB1", "/d/ttyS0"}, {{1, "/d/ttyUSB0"}, {2, "/d/ttyS0"}, {3, "/d/ttyUSB1"}}},
+      {{"/d/ttyACM0", "/d/ttyUSB1", "/d/ttyS0"},
+       {{1, "/d/ttyUSB0"}, {2, "/d/ttyS0"}, {3, "/d/ttyUSB1"}, {4, "/d/ttyACM0"}}},
+      // Back where it was.
+      {{"/d/ttyUSB0", "/d/ttyACM0", "/d/ttyUSB1", "/d/ttyS0"},
+       {{1, "/d/ttyUSB0"}, {2, "/d/ttyS0"}, {3, "/d/ttyUSB1"}, {4, "/d/ttyACM0"}}},
+  };
+  PortNumbering numbering;
+  for (const Step& step : steps) {
+    PortPaths expected;
+    for (const auto& [n, path] : step.expected) expected[n] = path;
+    EXPECT_EQ(numbering.assign(step.present), expected) << step.present.size();
+  }
+}
+
+TEST(PortNumbering, WhenAllTwelveAreHeldANewcomerTakesAnAbsentDevicesNumber) {
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back("/d/ttyUSB" + std::to_string(i));
+  PortNumbering numbering;
+  numbering.assign(twelve);
+  twelve[4] = "/d/ttyACM0";        // ttyUSB4 (COM5) goes, another comes
+  twelve.push_back("/d/ttyACM1");  // a thirteenth finds no number
+  const PortPaths paths = numbering.assign(twelve);
+  EXPECT_EQ(paths[5], "/d/ttyACM0");
+  EXPECT_EQ(paths[6], "/d/ttyUSB5");
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/d/ttyACM1"), 0);
+}
+
+TEST(PortMapText, BareNamesAreDevicesOrStableByIdNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ttyUSB0", "/r/dev/ttyUSB0"},
+      {"usb-FTDI_FT232R_USB_UART_A5-if00-port0",
+       "/r/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A5-if00-port0"},
+      {"/dev/serial/by-id/usb-x", "/dev/serial/by-id/usb-x"},
+      {"/tmp/dovo", "/tmp/dovo"},
+  };
+  for (const auto& [entry, path] : cases) EXPECT_EQ(resolveDeviceName(entry, "/r/dev"), path);
 }
 
 // Sets or clears an environment variable for one test and puts it back afterwards.
@@ -149,6 +203,41 @@ TEST_F(PortMapLoad, AnEmptyVariableCountsAsUnset) {
   ScopedEnv xdg("XDG_CONFIG_HOME", dir_.c_str());
   ScopedEnv ports("SORVAN_PORTS", "");
   EXPECT_EQ(loadPortMap().source, PortMapSource::File);
+}
+
+TEST_F(PortMapLoad, FoundAdaptersKeepTheirPortsWhenOthersArePluggedOrUnplugged) {
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_.c_str());
+  ScopedEnv ports("SORVAN_PORTS", nullptr);
+  test::FakeDeviceTree tree;
+  const SystemRoots roots{tree.dev(), tree.sys()};
+  tree.plug(test::kCp2102Adapter, 3);
+  tree.addNativePort("ttyS0", true);
+  tree.addNativePort("ttyS1", false);  // listed, but no UART behind it
+  const auto comOf = [&](const std::string& name) {
+    const PortMap map = loadPortMap(roots);
+    for (int n = 1; n <= kPortCount; ++n) {
+      if (map.devicePath(n) == tree.dev() + "/" + name) return map.presentPorts()[n] ? n : -n;
+    }
+    return 0;
+  };
+  EXPECT_EQ(comOf("ttyUSB1"), 1);
+  EXPECT_EQ(comOf("ttyS0"), 2);
+  EXPECT_EQ(comOf("ttyS1"), 0);
+  tree.plug(test::kFtdiAdapter, 2);
+  EXPECT_EQ(comOf("ttyUSB0"), 3);
+  EXPECT_EQ(comOf("ttyUSB1"), 1);
+  tree.unplug(test::kCp2102Adapter);
+  EXPECT_EQ(comOf("ttyUSB1"), -1);  // held while away
+  EXPECT_EQ(comOf("ttyUSB0"), 3);
+  const PortDescription ftdi = describePort(loadPortMap(roots), 3, roots);
+  ASSERT_TRUE(ftdi.usb.has_value());
+  EXPECT_EQ(ftdi.usb->serial, "A50285BI");
+  EXPECT_EQ(ftdi.byId, tree.dev() + "/serial/by-id/" + test::kFtdiAdapter.byId);
+  EXPECT_EQ(portSummary(ftdi), tree.dev() + "/ttyUSB0\nFTDI FT232R USB UART (0403:6001), serial " +
+                                   "A50285BI\n" + ftdi.byId);
+  EXPECT_EQ(portSummary(describePort(loadPortMap(roots), 1, roots)),
+            tree.dev() + "/ttyUSB1 (not plugged in)");
+  EXPECT_EQ(portSummary(describePort(loadPortMap(roots), 9, roots)), "No device for this port");
 }
 
 TEST(PortMapHome, FallsBackToDotConfigUnderHome) {

@@ -41,11 +41,16 @@ struct QueryOptions {
   bool json = false;
 };
 
+struct PortsOptions {
+  bool json = false;
+};
+
 int runEncode(const EncodeOptions& options);
 int runList(const ListOptions& options);
 int runConvert(const ConvertOptions& options);
 int runSend(const SendOptions& options);
 int runQuery(const QueryOptions& options);
+int runPorts(const PortsOptions& options);
 // PATH empty: this tool's own file.
 int runVersion(const std::string& path);
 
@@ -55,6 +60,7 @@ void addListCommand(tools::ToolCommand& program);
 void addConvertCommand(tools::ToolCommand& program);
 void addSendCommand(tools::ToolCommand& program);
 void addQueryCommand(tools::ToolCommand& program);
+void addPortsCommand(tools::ToolCommand& program);
 void addVersionCommand(tools::ToolCommand& program);
 void addCheckCommand(tools::ToolCommand& program);
 void addRunCommand(tools::ToolCommand& program);

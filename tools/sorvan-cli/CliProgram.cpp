@@ -29,6 +29,7 @@ std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   addConvertCommand(*program);
   addSendCommand(*program);
   addQueryCommand(*program);
+  addPortsCommand(*program);
   addCheckCommand(*program);
   addRunCommand(*program);
   addVersionCommand(*program);

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <utility>
 
+#include "core/help/HelpFileChoice.h"
 #include "gui/QtText.h"
 #include "gui/help/ChapterItemDelegate.h"
 #include "gui/help/HelpFindDialog.h"
@@ -35,9 +36,19 @@ std::string withTrailingSlash(std::string folder) {
   return folder;
 }
 
+// Beside the program (a build, a portable folder) when a help file is there, else in the
+// installation's shared folder when one is there; beside the program otherwise.
+std::string defaultHelpFolder() {
+  const std::string beside = platform::programFolder();
+  if (help::chooseHelpFile(platform::regularFileNames(beside))) return beside;
+  const std::string installed = platform::installedDataFolder();
+  if (help::chooseHelpFile(platform::regularFileNames(installed))) return installed;
+  return beside;
+}
+
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(platform::programFolder(), parent) {}
+HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(defaultHelpFolder(), parent) {}
 
 HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window),

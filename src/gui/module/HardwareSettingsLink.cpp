@@ -1,5 +1,6 @@
 // The window's link to the module: the Linux serial line and the module protocol over it.
 
+#include <QLabel>
 #include <QRadioButton>
 #include <chrono>
 
@@ -8,6 +9,8 @@
 #include "gui/QtText.h"
 #include "gui/host/GuiHost.h"
 #include "gui/module/HardwareSettingsWindow.h"
+#include "gui/module/PortWatcher.h"
+#include "platform/PortDescription.h"
 #include "platform/PortMap.h"
 #include "platform/TermiosSerialLine.h"
 
@@ -34,6 +37,9 @@ void HardwareSettingsWindow::initLink() {
   line_ = std::make_unique<sorvan::platform::TermiosSerialLine>();
   link_ = std::make_unique<sorvan::module::ModuleLink>(*line_, *linkMessages_);
   link_->setWaiter([this](std::int64_t microseconds) { return waitForLink(microseconds); });
+  // Adapters plugged in or pulled out while the window is open show at once.
+  connect(new PortWatcher(this), &PortWatcher::portsChanged, this,
+          &HardwareSettingsWindow::showDevicePaths);
 }
 
 // The window keeps painting through the link's waits instead of freezing. A connection's
@@ -50,12 +56,19 @@ bool HardwareSettingsWindow::waitForLink(std::int64_t microseconds) {
 }
 
 void HardwareSettingsWindow::showDevicePaths() {
-  // COM1..COM12 stay the user's words; the tooltip says which device each one is here.
-  const sorvan::platform::PortMap map = sorvan::platform::loadPortMap();
+  // COM1..COM12 stay the user's words; the tooltip says which device and adapter each one is
+  // here, as "sorvan-cli ports" does. A port whose device changed has no answer any more.
+  const sorvan::platform::SystemRoots roots = sorvan::platform::systemRoots();
+  const sorvan::platform::PortMap map = sorvan::platform::loadPortMap(roots);
   for (int port = 1; port <= kPortCount; ++port) {
-    const std::string path = map.devicePath(port);
-    portButtons_[port]->setToolTip(path.empty() ? QStringLiteral("No device for this port")
-                                                : toQt(path));
+    const QString shown =
+        toQt(sorvan::platform::portSummary(sorvan::platform::describePort(map, port, roots)));
+    const QString before = portButtons_[port]->toolTip();
+    if (!before.isEmpty() && before != shown && !searching_) {
+      portAnswerLabels_[port]->setText("-");
+      portAnswerLabels_[port]->setToolTip({});
+    }
+    portButtons_[port]->setToolTip(shown);
   }
 }
 

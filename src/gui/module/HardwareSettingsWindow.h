@@ -95,6 +95,7 @@ class HardwareSettingsWindow : public QDialog {
 
   // The link (HardwareSettingsLink.cpp)
   void initLink();
+  // Also called when adapters are plugged or unplugged.
   void showDevicePaths();
   // The link's waits: events run (the user's input only during a search or a port test,
   // which it may stop); false once the search or test is to stop.
