@@ -140,7 +140,7 @@ class SendGuiTest : public QObject {
     QVERIFY(ui.scriptPanel->isVisible() && !ui.framePanel->isVisible());
     QCOMPARE(ui.scriptNameEdit->text(), QString("Beep"));
     QCOMPARE(ui.sendButton->text(), QString("Execute"));
-    QCOMPARE(ui.sendAction->text(), QString("Execute"));
+    QCOMPARE(ui.sendAction->text(), QString("E&xecute"));
   }
 
   // A refusal after a transmission that went well: panel 2 no longer says "OK.".
