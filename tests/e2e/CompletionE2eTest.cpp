@@ -34,8 +34,8 @@ std::vector<std::string> offers(const std::vector<std::string>& words) {
 }
 
 TEST(CompletionE2eTest, CommandsOptionsAndPorts) {
-  EXPECT_THAT(offers({"sorvan-cli", ""}),
-              ElementsAre("encode", "list", "convert", "send", "query", "--help", "--version"));
+  EXPECT_THAT(offers({"sorvan-cli", ""}), ElementsAre("encode", "export", "list", "convert", "send",
+                                                      "query", "--help", "--version"));
   EXPECT_THAT(offers({"sorvan-cli", "encode", "--j"}), ElementsAre("--jitter", "--json"));
   EXPECT_THAT(offers({"sorvan-cli", "list", "--"}),
               ElementsAre("--json", "--frame-names", "--help"));
@@ -59,6 +59,9 @@ TEST(CompletionE2eTest, FrameNamesAfterSendComeFromTheConfigGiven) {
               ElementsAre("Door", "D\\$\\(touch\\ " + marker + "\\)"));
   EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a name in the file was run as a command";
   EXPECT_THAT(offers({cli, "send", "--port", "1", ""}), IsEmpty());  // no --config: no names
+  EXPECT_THAT(offers({cli, "export", "--vcd", "g.vcd", "--config", config, "G"}),
+              ElementsAre("Gate\\ two"));
+  EXPECT_THAT(offers({cli, "export", "--vcd", "g.vcd", "G"}), IsEmpty());  // CONTENT is typed
   unlink(config.c_str());
 }
 

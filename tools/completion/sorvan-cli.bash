@@ -1,5 +1,5 @@
 # Bash completion for sorvan-cli: its commands and options, port numbers, file names, and after
-# "send" the names of the frames in the configuration given with --config.
+# "send" (and "export --config") the names of the frames in the configuration given with --config.
 #
 #   source tools/completion/sorvan-cli.bash
 #
@@ -9,6 +9,9 @@
 _sorvan_cli_options() {
   case $1 in
     encode) echo "--bit --settle --ask --fsk --bounce --jitter --glitch --name --json --help" ;;
+    export)
+      echo "--vcd --config --record --bit --settle --ask --fsk --bounce --jitter --glitch --name --help"
+      ;;
     list) echo "--json --frame-names --help" ;;
     convert) echo "--help" ;;
     send) echo "--port --device --config --record --repeat --interval --help" ;;
@@ -53,11 +56,11 @@ _sorvan_cli() {
     prev=${COMP_WORDS[COMP_CWORD - 2]}
   fi
   if ((COMP_CWORD == 1)); then
-    mapfile -t COMPREPLY < <(compgen -W "encode list convert send query --help --version" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "encode export list convert send query --help --version" -- "$cur")
     return
   fi
   case $prev in
-    --config | --device | --log | --link) return ;;  # a file: the default completion
+    --config | --device | --log | --link | --vcd) return ;;  # a file: the default completion
     --port)
       mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 6 7 8 9 10 11 12" -- "$cur")
       return
@@ -72,10 +75,10 @@ _sorvan_cli() {
   [[ -n $options ]] || return
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-  elif [[ $command == send ]]; then
+  elif [[ $command == send || ($command == export && -n $(_sorvan_cli_config)) ]]; then
     compopt +o default 2>/dev/null
     _sorvan_cli_frame_names "$tool" "$cur"
-  elif [[ $command == encode ]]; then
+  elif [[ $command == encode || $command == export ]]; then
     compopt +o default 2>/dev/null  # CONTENT is typed
   fi
 }
