@@ -65,6 +65,9 @@ class FramePanel : public QGroupBox {
   void selectValueItem(frame::ValueList list, int index);
   void setModulation(bool fsk);
 
+  // The frame the controls describe now, saved or not.
+  frame::FrameSettings settingsShown() const;
+
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
 
@@ -79,6 +82,8 @@ class FramePanel : public QGroupBox {
   void cancelClicked();
   void helpClicked();
   void parasitesHelpClicked();
+  // Content, name, a list, the modulation or a parasite box changed, by the user or not.
+  void settingsEdited();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +99,6 @@ class FramePanel : public QGroupBox {
 
   void setParasiteBox(QCheckBox* box, bool checked);
   void setListsOpen(std::initializer_list<QComboBox*> lists, bool open, bool painted);
-  frame::FrameSettings settingsShown() const;
   QComboBox* valueList(frame::ValueList list) const;
 
   QLineEdit* nameEdit_ = nullptr;
