@@ -1,5 +1,6 @@
 #include "gui/waveform/WaveformPainter.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -62,25 +63,29 @@ void paintSettle(QPainter& p, const WaveformScene& sc, const WaveformLayout& l) 
   p.drawText(zone.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom, "Settle");
 }
 
-// Zones closer than a pixel are filled as one: a whole frame in view has hundreds of them.
+// The zones of a lane are laid into one row of pixels, stretched over the lane in one draw: a
+// whole frame in view has hundreds of zones, and filling each on its own costs a round of the
+// painter's worker threads. Glitch over bounce over jitter where they meet.
 void paintMarks(QPainter& p, const WaveformScene& sc, const WaveformLayout& l) {
-  QRectF pending;
-  QColor pendingColour;
-  for (const signal::ParasiteMark& m : sc.signal.marks) {
-    const auto begin = static_cast<double>(m.beginNs), end = static_cast<double>(m.endNs);
-    if (end < sc.axis.beginNs() || begin > sc.axis.endNs()) continue;
-    const QRectF zone = span(sc.axis, begin, end, m.line == Line::Fsk ? l.fskLane : l.askLane);
-    const QColor colour = markColour(m.kind);
-    if (colour == pendingColour && zone.top() == pending.top() &&
-        zone.left() <= pending.right() + 1) {
-      pending.setRight(std::max(pending.right(), zone.right()));
-      continue;
+  const int width = static_cast<int>(std::ceil(sc.axis.width()));
+  for (Line line : {Line::Fsk, Line::Ask}) {
+    QImage row(width, 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    bool any = false;
+    for (ParasiteKind kind : {ParasiteKind::Jitter, ParasiteKind::Bounce, ParasiteKind::Glitch}) {
+      for (const signal::ParasiteMark& m : sc.signal.marks) {
+        if (m.line != line || m.kind != kind) continue;
+        const double x0 = sc.axis.xOf(static_cast<double>(m.beginNs)) - sc.axis.left();
+        const double x1 = sc.axis.xOf(static_cast<double>(m.endNs)) - sc.axis.left();
+        const int first = std::max(0, static_cast<int>(std::floor(x0)));
+        const int last = std::min(width - 1, std::max(first, static_cast<int>(std::ceil(x1)) - 1));
+        for (int x = first; x <= last; ++x) row.setPixelColor(x, 0, markColour(kind));
+        any = any || first <= last;
+      }
     }
-    if (!pending.isNull()) p.fillRect(pending, pendingColour);
-    pending = zone;
-    pendingColour = colour;
+    const QRectF& lane = line == Line::Fsk ? l.fskLane : l.askLane;
+    if (any) p.drawImage(QRectF(sc.axis.left(), lane.top(), width, lane.height()), row);
   }
-  if (!pending.isNull()) p.fillRect(pending, pendingColour);
 }
 
 void paintBits(QPainter& p, const WaveformScene& sc, const WaveformLayout& l) {
