@@ -34,6 +34,7 @@ struct Command {
 const std::vector<Command> kCommands = {
     {kCli, {}, "sorvan-cli"},
     {kCli, {"encode"}, "sorvan-cli encode"},
+    {kCli, {"export"}, "sorvan-cli export"},
     {kCli, {"list"}, "sorvan-cli list"},
     {kCli, {"convert"}, "sorvan-cli convert"},
     {kCli, {"send"}, "sorvan-cli send"},
@@ -99,7 +100,7 @@ TEST(ToolHelpE2eTest, TheExamplesOfTheCommandsWork) {
   const ProcessSetting setting{
       {{"PATH", tools + ":/usr/bin:/bin"}, {"SORVAN_PORTS", "COM1=" + sim.device()}}, folder};
   // version's example names the program, which the tools' build does not hold.
-  for (const char* command : {"encode", "list", "convert", "send", "query", "check", "run"}) {
+  for (const char* command : {"encode", "export", "list", "convert", "send", "query", "check", "run"}) {
     const std::string example = exampleOf(runProgram(kCli, {command, "--help"}).out);
     ProcessRun run = runProgram("/bin/sh", {"-c", example}, setting);
     // A loaded machine can hold a process past the module's answer time now and then.

@@ -208,9 +208,10 @@ class MainWindowTest : public QObject {
     };
     QCOMPARE(names(sorvan::test::MainControls(main()).programMenu),
              QStringList({"Hardware settings...", "Load configuration...", "Save configuration...",
-                          "-", "&Quit"}));
+                          "Export waveform...", "-", "&Quit"}));
     QCOMPARE(names(sorvan::test::MainControls(main()).windowMenu),
-             QStringList({"Minimize", "Maximize", "Stay on top", "-", "&Traces and Variables"}));
+             QStringList({"Minimize", "Maximize", "Stay on top", "-", "&Traces and Variables",
+                          "&Waveform"}));
     QCOMPARE(
         names(sorvan::test::MainControls(main()).helpMenu),
         QStringList({"Index\tF1", "Content\tShift+F1", "Schematic", "-", "Version and Contacts"}));

@@ -1,5 +1,5 @@
 # Bash completion for sorvan-cli: its commands and options, port numbers, file names, and after
-# "send" the names of the frames in the configuration given with --config.
+# "send" (and "export --config") the names of the frames in the configuration given with --config.
 #
 #   source tools/completion/sorvan-cli.bash
 #
@@ -84,7 +84,7 @@ _sorvan_cli_value() {
 _sorvan_cli_argument() {
   local tool=$1 command=$2 cur=$3 line kind word value
   shift 3
-  if [[ $command == send ]]; then
+  if [[ $command == send || ($command == export && -n $(_sorvan_cli_config)) ]]; then
     compopt +o default 2>/dev/null
     _sorvan_cli_frame_names "$tool" "$cur"
     return

@@ -52,7 +52,8 @@ int FrameHeader::bitPeriodUnits() const {
 }
 
 std::int64_t FrameHeader::timeOnAirMicros() const {
-  const std::int64_t settle = settleWord > 257 ? settleWord - 257 : 0;
+  // Flag bit 2 says whether there is a settle time at all.
+  const std::int64_t settle = (flags & 4) != 0 && settleWord > 257 ? settleWord - 257 : 0;
   const std::int64_t bitsTimesUnits = std::int64_t{bitCount()} * bitPeriodUnits();
   return settle + (bitsTimesUnits + 4) / 5;  // 5 units of 200 ns per microsecond
 }

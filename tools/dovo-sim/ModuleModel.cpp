@@ -62,7 +62,8 @@ ModuleModel::Match ModuleModel::classify(std::size_t& length, std::string& why) 
 
 void ModuleModel::react(Match match, std::size_t length, ModelOutput& out) {
   if (match == Match::Frame) {
-    out.frameLines.push_back(toHex(pending_.data(), length));
+    out.frames.emplace_back(pending_.begin(),
+                            pending_.begin() + static_cast<std::ptrdiff_t>(length));
     FrameHeader header;
     readFrameHeader(pending_.data(), header);
     // Without its application the module has nothing that could key a frame.

@@ -19,8 +19,8 @@ struct Reply {
 
 struct ModelOutput {
   std::vector<Reply> replies;
-  std::vector<std::string> frameLines;  // each frame command received, upper-case hex
-  std::vector<std::string> complaints;  // malformed or unexpected input
+  std::vector<std::vector<std::uint8_t>> frames;  // each frame command received, whole
+  std::vector<std::string> complaints;            // malformed or unexpected input
 };
 
 class ModuleModel {

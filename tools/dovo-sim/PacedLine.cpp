@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 
 namespace sorvan::dovosim {
@@ -27,9 +28,12 @@ std::int64_t monotonicNanos() {
 
 }  // namespace
 
-PacedLine::PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog,
+PacedLine::PacedLine(int masterFd, ModuleModel& model, FrameOutputs& frameOutputs,
                      std::function<void()> everySecond)
-    : master_(masterFd), model_(model), frameLog_(frameLog), everySecond_(std::move(everySecond)) {}
+    : master_(masterFd),
+      model_(model),
+      frameOutputs_(frameOutputs),
+      everySecond_(std::move(everySecond)) {}
 
 // Each byte is stamped with the moment its last bit would reach the module and handed over at
 // once: answers are timed from those stamps, so nothing reaches Sorvan early, and the line needs
@@ -53,11 +57,7 @@ void PacedLine::handle(const ModelOutput& out, std::int64_t arrival) {
   for (const Reply& reply : out.replies) {
     dueReplies_.emplace(arrival + reply.delayMicros * 1000, reply.bytes);
   }
-  for (const std::string& line : out.frameLines) {
-    if (frameLog_ == nullptr) continue;
-    std::fprintf(frameLog_, "%s\n", line.c_str());
-    std::fflush(frameLog_);
-  }
+  for (const std::vector<std::uint8_t>& frame : out.frames) frameOutputs_.frameReceived(frame);
   for (const std::string& complaint : out.complaints) {
     std::fprintf(stderr, "dovo-sim: %s\n", complaint.c_str());
   }

@@ -5,20 +5,20 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "FrameOutputs.h"
 #include "ModuleModel.h"
 
 namespace sorvan::dovosim {
 
 class PacedLine {
  public:
-  // `frameLog` may be null; `everySecond` (may be empty) runs about once a second.
-  PacedLine(int masterFd, ModuleModel& model, std::FILE* frameLog,
+  // `everySecond` (may be empty) runs about once a second.
+  PacedLine(int masterFd, ModuleModel& model, FrameOutputs& frameOutputs,
             std::function<void()> everySecond);
   // Serves the line until `stop` becomes non-zero. SIGINT, SIGTERM and SIGHUP must be blocked
   // by the caller: they are let through only while waiting.
@@ -40,7 +40,7 @@ class PacedLine {
 
   int master_;
   ModuleModel& model_;
-  std::FILE* frameLog_;
+  FrameOutputs& frameOutputs_;
   std::function<void()> everySecond_;
   std::int64_t nextHousekeeping_ = 0;
   std::multimap<std::int64_t, std::vector<std::uint8_t>> dueReplies_;

@@ -74,6 +74,18 @@ void addSimOptions(tools::ToolCommand& program, SimOptions& options) {
                   "append each frame command received to FILE, as one hex line")
       ->option_text("FILE")
       ->check(tools::nonEmpty("a path"));
+  program
+      .add_option("--trace", options.tracePath,
+                  "append to FILE, for each frame command, one line of what it keys: flags, "
+                  "settle time, bit period, bit count, the bits and the parasites")
+      ->option_text("FILE")
+      ->check(tools::nonEmpty("a path"));
+  program
+      .add_option("--vcd", options.vcdDir,
+                  "write each frame command as a Value Change Dump DIR/frame-0001.vcd, ... "
+                  "(DIR is made if missing)")
+      ->option_text("DIR")
+      ->check(tools::nonEmpty("a path"));
 }
 
 }  // namespace sorvan::dovosim

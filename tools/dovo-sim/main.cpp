@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "FrameOutputs.h"
 #include "ModuleModel.h"
 #include "PacedLine.h"
 #include "PtyPair.h"
@@ -62,7 +63,7 @@ void removeLink(const std::string& link, const std::string& target) {
   if (target == buffer) unlink(link.c_str());  // only our own link
 }
 
-int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
+int serve(const sorvan::dovosim::SimOptions& options, sorvan::dovosim::FrameOutputs& outputs) {
   sorvan::dovosim::PtyPair pty;
   std::string error;
   if (!pty.open(error)) {
@@ -74,7 +75,7 @@ int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
   std::fflush(stdout);
 
   sorvan::dovosim::ModuleModel model(options);
-  sorvan::dovosim::PacedLine line(pty.master(), model, frameLog,
+  sorvan::dovosim::PacedLine line(pty.master(), model, outputs,
                                   [&pty] { pty.releaseStaleExclusion(); });
   line.run(stopSignal);
 
@@ -82,22 +83,17 @@ int serve(const sorvan::dovosim::SimOptions& options, std::FILE* frameLog) {
   return 0;
 }
 
-// Opens the frame log, serves until a stop signal, and closes the log.
+// Opens the frame outputs, then serves until a stop signal.
 int simulate(const sorvan::dovosim::SimOptions& options) {
-  std::FILE* frameLog = nullptr;
-  if (!options.logPath.empty()) {
-    frameLog = std::fopen(options.logPath.c_str(), "a");
-    if (frameLog == nullptr) {
-      std::fprintf(stderr, "dovo-sim: cannot open %s: %s\n", options.logPath.c_str(),
-                   std::strerror(errno));
-      return 1;
-    }
+  sorvan::dovosim::FrameOutputs outputs;
+  std::string error;
+  if (!outputs.open(options, error)) {
+    std::fprintf(stderr, "dovo-sim: %s\n", error.c_str());
+    return 1;
   }
   catchStopSignals();
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // the line is paced to tens of microseconds
-  const int status = serve(options, frameLog);
-  if (frameLog != nullptr) std::fclose(frameLog);
-  return status;
+  return serve(options, outputs);
 }
 
 }  // namespace
@@ -108,8 +104,8 @@ int main(int argc, char** argv) {
       "A simulated Dovo module on a pseudo-terminal. Prints the port's path as its first line, "
       "then answers on it at the pace of a 115200 baud line until SIGINT or SIGTERM.",
       "dovo-sim [--boot B] [--firmware M.m | --no-app] [--silent] [--no-ack] [--instant]\n"
-      "         [--link PATH] [--log FILE]",
-      "dovo-sim --firmware 2.9 --link /tmp/dovo --log frames.txt");
+      "         [--link PATH] [--log FILE] [--trace FILE] [--vcd DIR]",
+      "dovo-sim --firmware 2.9 --link /tmp/dovo --log frames.txt --trace keyed.txt");
   program.addVersionFlag();
   sorvan::dovosim::SimOptions options;
   sorvan::dovosim::addSimOptions(program, options);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/catalogue/CatalogueRecord.h"
 #include "core/text/Cp1252.h"
 
 namespace sorvan::cli {
@@ -26,6 +27,20 @@ std::optional<catalogue::ChosenFileLoad> loadCatalogueFile(platform::FileStore& 
     return std::nullopt;
   }
   return loaded;
+}
+
+std::optional<std::string> findEntryRecord(const std::string& path, const std::string& name,
+                                           MessageSink& messages) {
+  platform::FileStore files;
+  const auto loaded = loadCatalogueFile(files, path, messages);
+  if (!loaded) return std::nullopt;
+  const std::string wanted = text::utf8ToCp1252(name);
+  // The first entry of that exact name, in catalogue order.
+  for (const std::string_view record : loaded->records) {
+    if (catalogue::entryName(record) == wanted) return std::string(record);
+  }
+  messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
+  return std::nullopt;
 }
 
 }  // namespace sorvan::cli

@@ -16,4 +16,9 @@ std::optional<catalogue::ChosenFileLoad> loadCatalogueFile(platform::FileStore& 
                                                            const std::string& path,
                                                            MessageSink& messages);
 
+// The record of the first entry named `name` (UTF-8) in the configuration at `path`, or
+// nothing (the user was told).
+std::optional<std::string> findEntryRecord(const std::string& path, const std::string& name,
+                                           MessageSink& messages);
+
 }  // namespace sorvan::cli

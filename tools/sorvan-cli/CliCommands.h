@@ -36,6 +36,16 @@ struct SendOptions {
   std::int64_t intervalMs = 0;
 };
 
+// The frame comes from exactly one of: the entry `name` of `config`, a whole `record`, or
+// `settings` (content and options as encode takes them).
+struct ExportOptions {
+  std::string vcdPath;  // UTF-8, as given
+  std::optional<std::string> config;
+  std::optional<std::string> record;
+  std::optional<std::string> name;
+  frame::FrameSettings settings;  // texts in Windows-1252
+};
+
 struct QueryOptions {
   PortOption port;
   bool json = false;
@@ -51,6 +61,7 @@ int runConvert(const ConvertOptions& options);
 int runSend(const SendOptions& options);
 int runQuery(const QueryOptions& options);
 int runPorts(const PortsOptions& options);
+int runExport(const ExportOptions& options);
 // PATH empty: this tool's own file.
 int runVersion(const std::string& path);
 
@@ -61,6 +72,7 @@ void addConvertCommand(tools::ToolCommand& program);
 void addSendCommand(tools::ToolCommand& program);
 void addQueryCommand(tools::ToolCommand& program);
 void addPortsCommand(tools::ToolCommand& program);
+void addExportCommand(tools::ToolCommand& program);
 void addVersionCommand(tools::ToolCommand& program);
 void addCheckCommand(tools::ToolCommand& program);
 void addRunCommand(tools::ToolCommand& program);

@@ -25,6 +25,7 @@ std::unique_ptr<tools::ToolCommand> makeCliProgram() {
   program->addVersionFlag();
   program->footer("Run \"sorvan-cli COMMAND --help\" for a command's options and an example.");
   addEncodeCommand(*program);
+  addExportCommand(*program);
   addListCommand(*program);
   addConvertCommand(*program);
   addSendCommand(*program);

@@ -11,32 +11,14 @@
 #include "CatalogueFile.h"
 #include "CliCommands.h"
 #include "CliHost.h"
-#include "core/catalogue/CatalogueRecord.h"
-#include "core/catalogue/ConfigStore.h"
 #include "core/module/FrameCommand.h"
 #include "core/module/ModuleSession.h"
 #include "core/text/Cp1252.h"
 #include "platform/ConfigLocation.h"
-#include "platform/FileStore.h"
 
 namespace sorvan::cli {
 
 namespace {
-
-// The record of entry `name` in the configuration `path`, or nothing (the user was told).
-std::optional<std::string> findRecord(const std::string& path, const std::string& name,
-                                      MessageSink& messages) {
-  platform::FileStore files;
-  const auto loaded = loadCatalogueFile(files, path, messages);
-  if (!loaded) return std::nullopt;
-  const std::string wanted = text::utf8ToCp1252(name);
-  // The first entry of that exact name, in catalogue order.
-  for (const std::string_view record : loaded->records) {
-    if (catalogue::entryName(record) == wanted) return std::string(record);
-  }
-  messages.showMessage("Frame not found: \"" + wanted + "\"", "Error");
-  return std::nullopt;
-}
 
 // The wait between two transmissions; a number of milliseconds too large for the product is
 // held to the longest wait instead of wrapping round to none.
@@ -68,7 +50,7 @@ int runSend(const SendOptions& o) {
   if (o.record) {
     record = text::utf8ToCp1252(*o.record);
   } else {
-    record = findRecord(o.config.value_or(platform::lastConfigurationPath()), *o.name, host);
+    record = findEntryRecord(o.config.value_or(platform::lastConfigurationPath()), *o.name, host);
   }
   if (!record) return 1;
   return transmit(o, module::outgoingFrameOf(*record), host);

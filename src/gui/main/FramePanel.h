@@ -76,6 +76,9 @@ class FramePanel : public QGroupBox {
   void selectValueItem(frame::ValueList list, int index);
   void setModulation(bool fsk);
 
+  // The frame the controls describe now, saved or not.
+  frame::FrameSettings settingsShown() const;
+
   // Applies an edit mode's state to one of the panel's control groups.
   void applyControlState(catalogue::ControlGroup group, catalogue::ControlState state);
   // The keyboard in the name field, its text selected, so typing renames the entry.
@@ -96,6 +99,8 @@ class FramePanel : public QGroupBox {
   void parasitesHelpClicked();
   // Characters the file cannot hold were typed in the name or content and refused.
   void textRefused(const QString& note);
+  // Content, name, a list, the modulation or a parasite box changed, by the user or not.
+  void settingsEdited();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,7 +121,6 @@ class FramePanel : public QGroupBox {
   // The result line: a BitString, or a refusal in red (its first line; the whole as tooltip).
   void showResultLine(const std::string& bitString, const std::string& refusal = {});
   void setListsOpen(std::initializer_list<QComboBox*> lists, bool open, bool painted);
-  frame::FrameSettings settingsShown() const;
   QComboBox* valueList(frame::ValueList list) const;
 
   QLineEdit* nameEdit_ = nullptr;

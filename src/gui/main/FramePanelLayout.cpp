@@ -158,10 +158,18 @@ void FramePanel::connectControls() {
   for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
                        glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {
     connect(c, &QComboBox::currentIndexChanged, this, &FramePanel::updateBaudRates);
+    connect(c, &QComboBox::currentIndexChanged, this, &FramePanel::settingsEdited);
   }
   for (QCheckBox* box : {bounceCheck_, jitterCheck_, glitchCheck_}) {
     connect(box, &QCheckBox::toggled, this, &FramePanel::followParasiteBoxes);
     connect(box, &QCheckBox::toggled, this, &FramePanel::followEdits);
+    connect(box, &QCheckBox::toggled, this, &FramePanel::settingsEdited);
+  }
+  for (QRadioButton* radio : {askRadio_, fskRadio_}) {
+    connect(radio, &QRadioButton::toggled, this, &FramePanel::settingsEdited);
+  }
+  for (QLineEdit* edit : {nameEdit_, contentEdit_}) {
+    connect(edit, &QLineEdit::textChanged, this, &FramePanel::settingsEdited);
   }
   for (QComboBox* c : {bitDurationCombo_, settleTimeCombo_, bounceCombo_, jitterCombo_,
                        glitchBitCombo_, glitchAfterCombo_, glitchDuringCombo_}) {

@@ -75,6 +75,8 @@ void MainMenu::buildProgramMenu(QMenu* menu) {
   QAction* save = namedAction(menu, "Save configuration...", "saveConfigurationAction");
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save, &QAction::triggered, this, &MainMenu::saveConfigurationRequested);
+  connect(namedAction(menu, "Export waveform...", "exportWaveformAction"), &QAction::triggered,
+          this, &MainMenu::exportWaveformRequested);
   addSeparator(menu, "programSeparator");
   connect(namedAction(menu, "&Quit", "quitAction"), &QAction::triggered, this,
           &MainMenu::quitRequested);
@@ -103,6 +105,9 @@ void MainMenu::buildWindowMenu(QMenu* menu) {
   addSeparator(menu, "windowSeparator");
   connect(namedAction(menu, "&Traces and Variables", "tracesAction"), &QAction::triggered, this,
           &MainMenu::tracesRequested);
+  QAction* waveform = namedAction(menu, "&Waveform", "waveformAction");
+  waveform->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  connect(waveform, &QAction::triggered, this, &MainMenu::waveformRequested);
 }
 
 void MainMenu::buildHelpMenu(QMainWindow* window, QMenu* menu) {

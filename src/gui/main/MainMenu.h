@@ -44,6 +44,8 @@ class MainMenu : public QObject {
   void maximizeRequested();
   void stayOnTopToggled(bool onTop);
   void tracesRequested();
+  void waveformRequested();
+  void exportWaveformRequested();
   void helpIndexRequested();
   void helpContentRequested();
   void schematicRequested();

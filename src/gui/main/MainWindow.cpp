@@ -29,6 +29,7 @@
 #include "gui/main/ScriptPanel.h"
 #include "gui/main/StatusBar.h"
 #include "gui/script/ScriptRunWindow.h"
+#include "gui/waveform/WaveformDock.h"
 #include "platform/ConfigLocation.h"
 
 namespace sorvan::gui {
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
   connectCatalogue();
   connectPanels();
   connectMenu();
+  buildWaveform();
   framePanel_->fillValueLists();
   if (const QScreen* screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -102,6 +104,18 @@ void MainWindow::buildPanels() {
   scriptPanel_ = new ScriptPanel(client);
   statusBar_ = new StatusBar(this);
   setStatusBar(statusBar_);
+}
+
+// The waveform follows the frame panel: a frame shown from the catalogue, or one being edited.
+void MainWindow::buildWaveform() {
+  waveform_ = new WaveformDock(this, [this]() -> std::optional<frame::FrameSettings> {
+    if (framePanel_->isHidden()) return std::nullopt;
+    return framePanel_->settingsShown();
+  });
+  connect(framePanel_, &FramePanel::settingsEdited, waveform_, &WaveformDock::scheduleRefresh);
+  connect(catalogue_, &CataloguePanel::entrySelected, waveform_, &WaveformDock::scheduleRefresh);
+  connect(menu_, &MainMenu::waveformRequested, waveform_, &WaveformDock::showAndRaise);
+  connect(menu_, &MainMenu::exportWaveformRequested, waveform_, &WaveformDock::exportWaveform);
 }
 
 void MainWindow::buildTimers() {

@@ -50,6 +50,7 @@ class MainMenu;
 class RemoteControl;
 class ScriptPanel;
 class StatusBar;
+class WaveformDock;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
   // ---- The panels ----
   CataloguePanel& catalogue() const { return *catalogue_; }
   FramePanel& framePanel() const { return *framePanel_; }
+  WaveformDock& waveform() const { return *waveform_; }
   ScriptPanel& scriptPanel() const { return *scriptPanel_; }
 
   // ---- State other windows read ----
@@ -164,6 +166,7 @@ class MainWindow : public QMainWindow {
   // Construction (MainWindow.cpp)
   void buildPanels();
   void buildTimers();
+  void buildWaveform();
   void connectCatalogue();
   void connectPanels();
   void connectMenu();
@@ -202,6 +205,7 @@ class MainWindow : public QMainWindow {
   ScriptPanel* scriptPanel_ = nullptr;
   StatusBar* statusBar_ = nullptr;
   MainMenu* menu_ = nullptr;
+  WaveformDock* waveform_ = nullptr;
   QFrame* menuRule_ = nullptr;
   QScrollArea* clientScroller_ = nullptr;
   QTimer* remotePollTimer_ = nullptr;
