@@ -75,7 +75,9 @@ TEST(FrameTiming, RefusedSettingsGiveTheirMessage) {
   s.content = "N8(12h)";
   s.bounce = true;
   s.bounceIndex = 1;
-  EXPECT_EQ(keyedFrameOfSettings(s).message, frame::kTimingMessage);
+  // The refusal's first line; the next one says which bit duration would fit.
+  EXPECT_EQ(keyedFrameOfSettings(s).message.substr(0, frame::kTimingMessage.size()),
+            frame::kTimingMessage);
   EXPECT_FALSE(keyedFrameOfSettings(s).frame);
 }
 
