@@ -39,6 +39,7 @@ const std::vector<Command> kCommands = {
     {kCli, {"convert"}, "sorvan-cli convert"},
     {kCli, {"send"}, "sorvan-cli send"},
     {kCli, {"query"}, "sorvan-cli query"},
+    {kCli, {"ports"}, "sorvan-cli ports"},
     {kCli, {"check"}, "sorvan-cli check"},
     {kCli, {"run"}, "sorvan-cli run"},
     {kCli, {"version"}, "sorvan-cli version"},
@@ -100,7 +101,8 @@ TEST(ToolHelpE2eTest, TheExamplesOfTheCommandsWork) {
   const ProcessSetting setting{
       {{"PATH", tools + ":/usr/bin:/bin"}, {"SORVAN_PORTS", "COM1=" + sim.device()}}, folder};
   // version's example names the program, which the tools' build does not hold.
-  for (const char* command : {"encode", "export", "list", "convert", "send", "query", "check", "run"}) {
+  for (const char* command :
+       {"encode", "export", "list", "convert", "send", "query", "ports", "check", "run"}) {
     const std::string example = exampleOf(runProgram(kCli, {command, "--help"}).out);
     ProcessRun run = runProgram("/bin/sh", {"-c", example}, setting);
     // A loaded machine can hold a process past the module's answer time now and then.

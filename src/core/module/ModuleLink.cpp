@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/host/FlagScope.h"
+
 namespace sorvan::module {
 
 namespace {
@@ -44,19 +46,6 @@ std::string describeAnswer(const std::string& bootText, const Slots& slots) {
   return "8Update Boot KO";
 }
 
-// Marks an exchange with the module under way for as long as it lives.
-class BusyScope {
- public:
-  explicit BusyScope(bool& busy) : busy_(busy), was_(std::exchange(busy, true)) {}
-  ~BusyScope() { busy_ = was_; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  bool& busy_;
-  bool was_;
-};
-
 }  // namespace
 
 ModuleLink::ModuleLink(SerialLine& line, MessageSink& messages)
@@ -89,7 +78,7 @@ void ModuleLink::connectModule(int port) {
     linkOpen_ = false;
     return;
   }
-  const BusyScope busy(busy_);
+  const host::FlagScope busy(busy_);
   line_.setDtr(true);
   line_.setRts(true);
   linkOpen_ = true;
@@ -101,7 +90,7 @@ void ModuleLink::connectModule(int port) {
 }
 
 void ModuleLink::disconnectModule() {
-  const BusyScope busy(busy_);
+  const host::FlagScope busy(busy_);
   closeLink();
 }
 
@@ -116,7 +105,7 @@ void ModuleLink::closeLink() {
 }
 
 bool ModuleLink::checkFirmware(int major, int minor) {
-  const BusyScope busy(busy_);
+  const host::FlagScope busy(busy_);
   writeVersionQuery(line_);
   pause(kVersionAnswerWaitUs, true);
   const int r0 = line_.readByte();  // F8 from an application
@@ -181,7 +170,7 @@ std::string ModuleLink::queryModule(int port) {
   // The one port is taken by an open link: querying would have to close it under the link.
   if (busy_ || linkOpen_ || line_.isOpen()) return "0COM port error";
   if (!line_.openPort(port)) return "0COM port error";
-  const BusyScope busy(busy_);
+  const host::FlagScope busy(busy_);
   abandoned_ = false;
   const std::string result = askModule();
   line_.closePort();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/host/FlagScope.h"
 #include "core/module/FrameCommand.h"
 
 namespace sorvan::module {
@@ -22,19 +23,6 @@ constexpr std::int64_t kStopPulseUs = 10000;
 constexpr int kAcknowledgement = 0xF1;
 constexpr const char* kNoResponse = "No response from module";
 
-// Raises a flag for as long as it lives, then puts back what it was.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
-  ~FlagScope() { flag_ = was_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
-
 // Whole seconds from `now` to `limit`, rounded up, never below 0.
 int secondsLeft(SteadyClock::time_point now, SteadyClock::time_point limit) {
   if (now >= limit) return 0;
@@ -51,7 +39,7 @@ ModuleSession::ModuleSession(ModuleLink& link, Host& host, RunFlags& flags, Port
 // The link's waits may let events run: the flag keeps the connection menu and the remote
 // channel's commands out of them.
 void ModuleSession::connect() {
-  const FlagScope connecting(flags_.connecting);
+  const host::FlagScope connecting(flags_.connecting);
   link_.connectModule(selectedPort_ ? selectedPort_() : 0);
   if (link_.linkOpen()) {
     if (!link_.checkFirmware(3, 0)) {
@@ -64,7 +52,7 @@ void ModuleSession::connect() {
 }
 
 void ModuleSession::disconnect() {
-  const FlagScope connecting(flags_.connecting);
+  const host::FlagScope connecting(flags_.connecting);
   link_.disconnectModule();
   notifyLink(false);
   host_.repaintStatus();

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "core/host/FlagScope.h"
 #include "core/script/DeadlineWait.h"
 #include "core/script/ScriptMessages.h"
 #include "gui/MessageBoxSink.h"
@@ -28,19 +29,6 @@ SteadyClock::duration refreshInterval(const QWidget& window) {
   return std::chrono::duration_cast<SteadyClock::duration>(
       std::chrono::duration<double>(1.0 / hertz));
 }
-
-// Sets the flag for the lifetime of the guard, and puts back what it was (runs may nest).
-class FlagGuard {
- public:
-  explicit FlagGuard(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
-  ~FlagGuard() { flag_ = before_; }
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-
- private:
-  bool& flag_;
-  bool before_;
-};
 
 }  // namespace
 
@@ -77,7 +65,7 @@ int GuiScriptEnvironment::sendFrameRecord(const std::string& record) {
 void GuiScriptEnvironment::delay(std::chrono::microseconds duration) {
   window_.flushLists();
   RunFlags& flags = window_.flags();
-  const FlagGuard delaying(flags.delaying);
+  const sorvan::host::FlagScope delaying(flags.delaying);
   const script::DeadlineWaitParts parts{
       [] { return SteadyClock::now(); },
       [](SteadyClock::time_point until) { pumpEventsUntil(until, -1); },
