@@ -96,6 +96,12 @@ CataloguePanel::CataloguePanel(QWidget* parent) : QGroupBox("Frames and Scripts 
   connect(model, &QAbstractItemModel::modelReset, this, &CataloguePanel::recordsChanged);
 }
 
+// The list empties its model as it is destroyed, after this panel's own part is gone: the
+// model must not reach the panel then.
+CataloguePanel::~CataloguePanel() {
+  catalogueList_->model()->disconnect(this);
+}
+
 void CataloguePanel::buildButtons() {
   const int x = 312;
   newFrameButton_ = makeButton(this, "newFrameButton", "New frame", {x, 16, 81, 20});

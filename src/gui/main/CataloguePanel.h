@@ -21,6 +21,7 @@ class CataloguePanel : public QGroupBox {
 
  public:
   explicit CataloguePanel(QWidget* parent);
+  ~CataloguePanel() override;
 
   // ---- The records, in catalogue order ----
   int recordCount() const;
