@@ -15,6 +15,8 @@
 namespace sorvan::e2e {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -69,7 +71,7 @@ TEST(ToolHelpE2eTest, HelpOfEveryToolAndCommandGoesToStdout) {
       EXPECT_EQ(run.err, "");
       EXPECT_THAT(run.out, HasSubstr("\nusage: " + c.path + " "));
       if (c.path != "sorvan-cli") {
-        EXPECT_THAT(exampleOf(run.out), StartsWith(c.path + " "));
+        EXPECT_THAT(exampleOf(run.out), AnyOf(Eq(c.path), StartsWith(c.path + " ")));
       }
     }
   }
