@@ -23,6 +23,10 @@ void storeByte(unsigned char& byte, unsigned char value) {
 
 }  // namespace
 
+bool commandWaiting(std::span<unsigned char> block) {
+  return !block.empty() && loadFlag(block[0]) == kCommandWaiting;
+}
+
 std::optional<std::string> readCommand(std::span<unsigned char> block) {
   if (block.empty() || loadFlag(block[0]) != kCommandWaiting) return std::nullopt;
   const std::size_t limit = std::min(block.size() - 1, kMaxCommandLength);

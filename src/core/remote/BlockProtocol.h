@@ -26,6 +26,9 @@ inline constexpr std::size_t kMaxCommandLength = 1027;
 // when no command is waiting. The block is not changed.
 std::optional<std::string> readCommand(std::span<unsigned char> block);
 
+// True when the flag reads 1: the cheap look an idle poll takes before anything else.
+bool commandWaiting(std::span<unsigned char> block);
+
 // Writes `reply` and a zero byte from offset 1, cut to what the block holds, then the flag 0.
 // A block of one byte gets the flag only; an empty block is left alone.
 void writeReply(std::span<unsigned char> block, std::string_view reply);

@@ -25,6 +25,9 @@ void RemoteChannel::hiddenStart() {
 
 void RemoteChannel::poll() {
   if (state_ != State::Polling) return;
+  // An idle tick costs one look at the flag: nothing to take, hold or dispatch, so the timer
+  // is left running rather than stopped and started again a thousand times a second.
+  if (pendingCommand_.empty() && (block_ == nullptr || !commandWaiting(block_->bytes()))) return;
   host_.setPollTimerEnabled(false);
   try {
     readLoop();

@@ -84,10 +84,11 @@ TEST_F(ChannelTest, CommandsWaitForTheHiddenStart) {
   EXPECT_EQ(block.flag(), 0);
 }
 
-TEST_F(ChannelTest, AnIdleTickReadsOnce) {
+// An idle tick only looks at the flag: the timer runs on untouched and no events are pumped.
+TEST_F(ChannelTest, AnIdleTickOnlyLooksAtTheFlag) {
   start();
   channel.poll();
-  EXPECT_THAT(journal.take(), ElementsAre("timer off", "events", "timer on"));
+  EXPECT_THAT(journal.take(), IsEmpty());
   EXPECT_TRUE(host.timerEnabled);
 }
 
