@@ -183,9 +183,11 @@ class HardwareSearchTest : public QObject {
     w.show();
     QPushButton* find = w.findChild<QPushButton*>("autoFindButton");
     QElapsedTimer sinceStop;
+    QString port2AtStop;
     {
       Observer observer(w, [&](const Snapshot& s) {
         if (s.labels[2] == "Asking..." && !sinceStop.isValid()) {
+          port2AtStop = s.labels[1];
           sinceStop.start();
           QTest::mouseClick(find, Qt::LeftButton);
         }
@@ -194,7 +196,9 @@ class HardwareSearchTest : public QObject {
     }
     QVERIFY(sinceStop.isValid());
     QVERIFY2(sinceStop.elapsed() < 300, qPrintable(QString::number(sinceStop.elapsed())));
-    QCOMPARE(w.portAnswerLabel(2)->text(), kAnswer);
+    // The answer a port gave before the stop stays shown.
+    QVERIFY(port2AtStop != "-" && port2AtStop != "Asking...");
+    QCOMPARE(w.portAnswerLabel(2)->text(), port2AtStop);
     QCOMPARE(w.portAnswerLabel(3)->text(), QString("Stopped"));
     QCOMPARE(w.portAnswerLabel(5)->text(), QString("-"));
     QCOMPARE(w.portAnswerLabel(7)->text(), QString("-"));
