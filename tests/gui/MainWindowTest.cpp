@@ -30,6 +30,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/ScriptPanel.h"
 #include "gui/script/ScriptRunWindow.h"
+#include "gui/main/RemotePoller.h"
 #include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
 
@@ -229,8 +230,8 @@ class MainWindowTest : public QObject {
   }
 
   void timers() {
-    QCOMPARE(sorvan::test::MainControls(main()).remotePollTimer->interval(), 1);
-    QVERIFY(!sorvan::test::MainControls(main()).remotePollTimer->isActive());
+    QCOMPARE(sorvan::test::MainControls(main()).remotePoller->interval(), 1);
+    QVERIFY(!sorvan::test::MainControls(main()).remotePoller->isActive());
     QCOMPARE(sorvan::test::MainControls(main()).remoteHideTimer->interval(), 500);
     QVERIFY(hideTimerActiveAtStart_);
   }

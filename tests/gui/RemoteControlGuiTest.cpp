@@ -22,6 +22,7 @@
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/RemoteControl.h"
+#include "gui/main/RemotePoller.h"
 #include "gui/support/MainControls.h"
 #include "gui/support/ProgramWindows.h"
 
@@ -87,7 +88,7 @@ class RemoteControlGuiTest : public QObject {
     MemoryBlock& block = *owned;
     main.remoteControl().start(std::move(owned));
     QVERIFY(main.remoteControl().isOn());
-    QVERIFY(sorvan::test::MainControls(main).remotePollTimer->isActive());
+    QVERIFY(sorvan::test::MainControls(main).remotePoller->isActive());
     CapturedErrors errors;
 
     // Nothing is read during the first half second, while the window still shows.
@@ -151,7 +152,7 @@ class RemoteControlGuiTest : public QObject {
     QVERIFY(!main.remoteControl().isOn());
     QTest::qWait(700);
     QVERIFY(main.isVisible());
-    QVERIFY(!sorvan::test::MainControls(main).remotePollTimer->isActive());
+    QVERIFY(!sorvan::test::MainControls(main).remotePoller->isActive());
     sorvan::gui::messages().showMessage("Hello");
     QCOMPARE(windows.sink.last(), std::string("Hello"));
   }

@@ -26,6 +26,7 @@
 #include "gui/main/FramePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/RemoteControl.h"
+#include "gui/main/RemotePoller.h"
 #include "gui/main/ScriptPanel.h"
 #include "gui/main/StatusBar.h"
 #include "gui/script/ScriptRunWindow.h"
@@ -119,11 +120,9 @@ void MainWindow::buildWaveform() {
 }
 
 void MainWindow::buildTimers() {
-  remotePollTimer_ = new QTimer(this);
-  remotePollTimer_->setObjectName("remotePollTimer");
-  remotePollTimer_->setInterval(1);
-  remotePollTimer_->setTimerType(Qt::PreciseTimer);
-  connect(remotePollTimer_, &QTimer::timeout, this, &MainWindow::pollRemote);
+  remotePoller_ = new RemotePoller(this);
+  remotePoller_->setObjectName("remotePoller");
+  connect(remotePoller_, &RemotePoller::timeout, this, &MainWindow::pollRemote);
   remoteHideTimer_ = new QTimer(this);
   remoteHideTimer_->setObjectName("remoteHideTimer");
   remoteHideTimer_->setInterval(500);

@@ -48,6 +48,7 @@ class FramePanel;
 class GuiHost;
 class MainMenu;
 class RemoteControl;
+class RemotePoller;
 class ScriptPanel;
 class StatusBar;
 class WaveformDock;
@@ -208,7 +209,7 @@ class MainWindow : public QMainWindow {
   WaveformDock* waveform_ = nullptr;
   QFrame* menuRule_ = nullptr;
   QScrollArea* clientScroller_ = nullptr;
-  QTimer* remotePollTimer_ = nullptr;
+  RemotePoller* remotePoller_ = nullptr;
   QTimer* remoteHideTimer_ = nullptr;
   std::unique_ptr<GuiHost> host_;
   std::unique_ptr<module::ModuleSession> session_;

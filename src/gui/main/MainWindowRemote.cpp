@@ -12,7 +12,7 @@ namespace sorvan::gui {
 // Made on first use, once the script run window (which owns the run flags) exists.
 RemoteControl& MainWindow::remoteControl() {
   if (!remote_) {
-    remote_ = std::make_unique<RemoteControl>(*this, *remotePollTimer_, runFlags(),
+    remote_ = std::make_unique<RemoteControl>(*this, *remotePoller_, runFlags(),
                                               [this](int code) { exitProcess_(code); });
   }
   return *remote_;

@@ -1,16 +1,17 @@
 #include "gui/main/RemoteControl.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
 
 #include "core/host/RunFlags.h"
+#include "core/remote/BlockProtocol.h"
 #include "core/remote/ChannelNames.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/RemotePoller.h"
 #include "gui/main/UnattendedMessageSink.h"
 #include "platform/SharedBlock.h"
 
@@ -25,10 +26,10 @@ std::string completionEventName() {
   return "/" + name;
 }
 
-RemoteControl::RemoteControl(MainWindow& window, QTimer& pollTimer, RunFlags& flags,
+RemoteControl::RemoteControl(MainWindow& window, RemotePoller& poller, RunFlags& flags,
                              EndProcess endProcess)
     : window_(window),
-      pollTimer_(pollTimer),
+      poller_(poller),
       endProcess_(std::move(endProcess)),
       event_(completionEventName()),
       channel_(*this, flags),
@@ -42,6 +43,8 @@ RemoteControl::RemoteControl(MainWindow& window, QTimer& pollTimer, RunFlags& fl
 }
 
 RemoteControl::~RemoteControl() {
+  // The poller outlives this object and its polling thread looks at the block.
+  poller_.shutDown();
   // Messages go back to where they went before remote control started.
   if (messages_ && &messages() == messages_.get()) setMessages(&messages_->shown());
 }
@@ -55,6 +58,8 @@ void RemoteControl::start() {
 void RemoteControl::start(std::unique_ptr<remote::RemoteBlock> block) {
   if (block_ || !block) return;
   block_ = std::move(block);
+  remote::RemoteBlock* polled = block_.get();
+  poller_.setCommandProbe([polled] { return remote::commandWaiting(polled->bytes()); });
   channel_.attach(*block_);
   routeMessages();
 }
@@ -77,19 +82,18 @@ void RemoteControl::poll() {
     channel_.poll();
   } catch (...) {
     dispatched_ = outer;
+    poller_.setCommandHeld(!channel_.pendingCommand().empty());
     throw;
   }
   dispatched_ = outer;
+  poller_.setCommandHeld(!channel_.pendingCommand().empty());
 }
 
-// Stopped and started again rather than left running with its ticks ignored: a timer whose
-// tick is still being handled does not fire in the event loops nested inside that tick, and
-// long commands rely on exactly those nested ticks to read "Stop".
 void RemoteControl::setPollTimerEnabled(bool enabled) {
   if (enabled) {
-    pollTimer_.start();
+    poller_.start();
   } else {
-    pollTimer_.stop();
+    poller_.stop();
   }
 }
 

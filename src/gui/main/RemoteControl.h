@@ -1,7 +1,7 @@
 #pragma once
 // The remote channel as the program runs it: the block a controlling program made for this
-// program file, looked for once at start; the main window's two timers (the 1 ms poll and the
-// half-second hidden start); the command set acting on the windows; the completion event; and
+// program file, looked for once at start; the main window's 1 ms poll and its half-second
+// hidden-start timer; the command set acting on the windows; the completion event; and
 // messages kept out of boxes while the window is hidden. Without a block remote control stays
 // off, but the outcome of each transmission and run is still recorded in the channel.
 
@@ -14,8 +14,6 @@
 #include "gui/main/RemoteWindowTarget.h"
 #include "platform/NamedEvent.h"
 
-class QTimer;
-
 namespace sorvan {
 class MessageSink;
 struct RunFlags;
@@ -24,13 +22,14 @@ struct RunFlags;
 namespace sorvan::gui {
 
 class MainWindow;
+class RemotePoller;
 class UnattendedMessageSink;
 
 class RemoteControl final : public remote::ChannelHost {
  public:
   using EndProcess = std::function<void(int exitCode)>;
 
-  RemoteControl(MainWindow& window, QTimer& pollTimer, RunFlags& flags, EndProcess endProcess);
+  RemoteControl(MainWindow& window, RemotePoller& poller, RunFlags& flags, EndProcess endProcess);
   ~RemoteControl() override;
   RemoteControl(const RemoteControl&) = delete;
   RemoteControl& operator=(const RemoteControl&) = delete;
@@ -59,7 +58,7 @@ class RemoteControl final : public remote::ChannelHost {
   void routeMessages();
 
   MainWindow& window_;
-  QTimer& pollTimer_;
+  RemotePoller& poller_;
   // Whether the current poll has dispatched a command. A poll that found none returns to the
   // event loop at once, which runs the pending events anyway: running them from inside it too
   // would double the cost of each idle tick.

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "gui/main/RemotePoller.h"
+
 namespace sorvan::test {
 
 namespace {
@@ -98,7 +100,7 @@ MainControls::MainControls(const QWidget& window)
       helpContentItem(find<QAction>(window, "helpContentItem")),
       schematicAction(find<QAction>(window, "schematicAction")),
       aboutAction(find<QAction>(window, "aboutAction")),
-      remotePollTimer(find<QTimer>(window, "remotePollTimer")),
+      remotePoller(find<sorvan::gui::RemotePoller>(window, "remotePoller")),
       remoteHideTimer(find<QTimer>(window, "remoteHideTimer")) {}
 
 }  // namespace sorvan::test

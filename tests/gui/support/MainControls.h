@@ -16,6 +16,10 @@ class QRadioButton;
 class QTimer;
 class QWidget;
 
+namespace sorvan::gui {
+class RemotePoller;
+}
+
 namespace sorvan::test {
 
 struct MainControls {
@@ -94,7 +98,7 @@ struct MainControls {
   QAction* helpContentItem;
   QAction* schematicAction;
   QAction* aboutAction;
-  QTimer* remotePollTimer;
+  sorvan::gui::RemotePoller* remotePoller;
   QTimer* remoteHideTimer;
 };
 
