@@ -38,6 +38,7 @@ class StyledTextBuilder {
 
  private:
   bool roomFor(std::size_t characters, std::size_t pieces);
+  void appendKept(std::string_view text, const CharFormat& format);
 
   TextLimits limits_;
   StyledText text_;
