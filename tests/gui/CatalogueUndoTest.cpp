@@ -113,6 +113,23 @@ class CatalogueUndoTest : public QObject {
     QCOMPARE(ui().nameEdit->text(), QString("Gate"));
   }
 
+  // A Load that chose another port gives the old one back with the catalogue.
+  void undoingALoadBringsBackItsPort() {
+    for (const char* port : {"COM2", "COM4"}) {
+      const std::string path = w_->folder().toStdString() + "/" + port + ".cfg";
+      sorvan::test::writeBytes(
+          QString::fromStdString(path),
+          std::string("[PORT]\r\nPortCom=") + port + "\r\n\r\n[LIST]\r\nItem1=" + kBeep + "\r\n");
+      QCOMPARE(w_->main().loadConfigFile(path), 0);
+    }
+    QCOMPARE(w_->main().statusText(0), QString("COM4"));
+    undoKeys();
+    QCOMPARE(w_->main().statusText(0), QString("COM2"));
+    QCOMPARE(records(), Records({kBeep}));
+    redoKeys();
+    QCOMPARE(w_->main().statusText(0), QString("COM4"));
+  }
+
   // Move, copy and save each come back; while an entry is edited, Ctrl+Z belongs to the
   // field and the catalogue's undo is off.
   void moveCopyAndSaveAreUndone() {

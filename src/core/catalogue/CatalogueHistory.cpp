@@ -55,6 +55,7 @@ std::optional<CatalogueState> CatalogueHistory::step(Steps& from, Steps& to,
   if (from.empty()) return std::nullopt;
   Step taken = std::move(from.back());
   from.pop_back();
+  if (!taken.state.port) current.port.reset();
   push(to, taken.what, std::move(current));
   return std::move(taken.state);
 }

@@ -14,6 +14,9 @@ namespace sorvan::catalogue {
 struct CatalogueState {
   std::vector<std::string> records;
   int selected = -1;  // -1: nothing selected
+  // The chosen port (0: none), kept only by the changes that choose one (a Load): undoing a
+  // Delete must not take back a port chosen since.
+  std::optional<int> port;
 
   bool operator==(const CatalogueState&) const = default;
 };
@@ -30,7 +33,7 @@ class CatalogueHistory {
   // What could be redone is forgotten.
   void record(std::string what, CatalogueState before);
   // The state to show instead of `current`, which redo (or undo) then brings back; nothing
-  // when there is no step.
+  // when there is no step. `current` keeps its port only when the step taken has one.
   std::optional<CatalogueState> undo(CatalogueState current);
   std::optional<CatalogueState> redo(CatalogueState current);
   void clear();

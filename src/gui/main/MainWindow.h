@@ -190,9 +190,11 @@ class MainWindow : public QMainWindow {
   int shownPort() const;
   bool linkIsOpen() const;
   // History (MainWindowHistory.cpp)
-  void rememberCatalogue(const std::string& change);
+  // `choosesPort`: the change sets the chosen port too, so undoing it brings that back.
+  void rememberCatalogue(const std::string& change, bool choosesPort = false);
   catalogue::CatalogueState catalogueState() const;
   void restoreCatalogue(const catalogue::CatalogueState& state);
+  void restorePortChoice(int port);
   void updateUndoActions();
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);

@@ -33,7 +33,7 @@ int MainWindow::loadConfigFile(const std::string& path) {
 int MainWindow::loadConfiguration(const std::string& fileSystemPath, const std::string& shownName) {
   const auto load = catalogue::loadConfigFile(files(), fileSystemPath, shownName);
   if (load.code != 0) return 1;
-  rememberCatalogue("Load");
+  rememberCatalogue("Load", load.config.port.has_value());
   applyConfiguration(load.config);
   return 0;
 }

@@ -3,20 +3,25 @@
 // buttons are: an entry being edited is never swapped under its panel.
 
 #include "core/catalogue/CatalogueHistory.h"
+#include "gui/AppWindows.h"
 #include "gui/QtText.h"
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MainWindow.h"
+#include "gui/module/HardwareSettingsWindow.h"
 
 namespace sorvan::gui {
 
-void MainWindow::rememberCatalogue(const std::string& change) {
-  history_->record(change, catalogueState());
+void MainWindow::rememberCatalogue(const std::string& change, bool choosesPort) {
+  catalogue::CatalogueState before = catalogueState();
+  if (!choosesPort) before.port.reset();
+  history_->record(change, std::move(before));
   updateUndoActions();
 }
 
 catalogue::CatalogueState MainWindow::catalogueState() const {
-  return catalogue::CatalogueState{catalogue_->records(), catalogue_->selectedIndex()};
+  return catalogue::CatalogueState{catalogue_->records(), catalogue_->selectedIndex(),
+                                   chosenPort()};
 }
 
 void MainWindow::undoCatalogueChange() {
@@ -33,6 +38,7 @@ void MainWindow::redoCatalogueChange() {
 
 // The entry selected then is shown again, as a click on it would.
 void MainWindow::restoreCatalogue(const catalogue::CatalogueState& state) {
+  if (state.port) restorePortChoice(*state.port);
   catalogue_->setRecords(state.records);
   if (state.selected < 0 || state.selected >= catalogue_->recordCount()) {
     enterBrowseWithoutSelection();
@@ -40,6 +46,17 @@ void MainWindow::restoreCatalogue(const catalogue::CatalogueState& state) {
   }
   catalogue_->selectIndex(state.selected);
   showSelectedEntry();
+}
+
+void MainWindow::restorePortChoice(int port) {
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  if (hardware == nullptr) return;
+  if (port == 0) {
+    hardware->clearPortChoice();
+  } else {
+    hardware->selectPort(port);
+  }
+  repaintStatus();
 }
 
 void MainWindow::updateUndoActions() {

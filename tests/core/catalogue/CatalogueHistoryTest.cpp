@@ -8,7 +8,7 @@ using sorvan::catalogue::CatalogueState;
 namespace {
 
 CatalogueState state(std::vector<std::string> records, int selected = -1) {
-  return CatalogueState{std::move(records), selected};
+  return CatalogueState{std::move(records), selected, std::nullopt};
 }
 
 }  // namespace
@@ -62,4 +62,34 @@ TEST(CatalogueHistory, KeepsABoundedNumberOfSteps) {
   ASSERT_TRUE(byBytes.canUndo());
   EXPECT_EQ(byBytes.undo(state({}))->records.front().front(), 'y');
   EXPECT_FALSE(byBytes.canUndo());
+}
+
+// Only a change that chose a port (a Load) brings one back: undoing a Delete keeps the port
+// chosen since, and redoing a Load chooses its port again.
+TEST(CatalogueHistory, APortComesBackOnlyWithTheChangeThatChoseIt) {
+  CatalogueHistory history;
+  CatalogueState beforeLoad = state({"T:a"});
+  beforeLoad.port = 2;
+  history.record("Load", beforeLoad);
+  CatalogueState afterLoad = state({"T:b", "T:c"});
+  afterLoad.port = 4;
+  history.record("Delete", state({"T:b", "T:c"}));  // a Delete keeps no port
+
+  CatalogueState afterDelete = state({"T:b"});
+  afterDelete.port = 5;  // chosen in the hardware settings since
+  const auto undoneDelete = history.undo(afterDelete);
+  ASSERT_TRUE(undoneDelete);
+  EXPECT_FALSE(undoneDelete->port);
+  afterLoad.port = 5;
+  const auto undoneLoad = history.undo(afterLoad);
+  ASSERT_TRUE(undoneLoad);
+  EXPECT_EQ(undoneLoad->port, 2);
+
+  CatalogueState restored = *undoneLoad;
+  const auto redoneLoad = history.redo(restored);
+  ASSERT_TRUE(redoneLoad);
+  EXPECT_EQ(redoneLoad->port, 5);
+  const auto redoneDelete = history.redo(*redoneLoad);
+  ASSERT_TRUE(redoneDelete);
+  EXPECT_FALSE(redoneDelete->port);  // the port chosen since is not taken back by a redo
 }
