@@ -56,12 +56,3 @@ void BM_RedrawZoomed600BitFrame(benchmark::State& state) {
 BENCHMARK(BM_RedrawZoomed600BitFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
