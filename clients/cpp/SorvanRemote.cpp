@@ -20,8 +20,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Replies that come at once are caught by spinning; longer waits sleep in short steps.
-constexpr auto kSpinTime = std::chrono::milliseconds(2);
+// Replies that come at once (inside Sorvan's burst) are caught by spinning; longer waits sleep
+// in short steps. The spin is kept short: on a busy machine a client that spins for long takes
+// the processor Sorvan needs to answer (a 2 ms spin made idle round trips 4 ms there).
+constexpr auto kSpinTime = std::chrono::microseconds(100);
 constexpr auto kSleepStep = std::chrono::microseconds(50);
 // After a withdrawal Sorvan may still be copying the old command: the next one waits this long
 // so that the copy does not take half of each.

@@ -57,7 +57,7 @@ BLOCK_SIZE = 4096
 MAX_COMMAND_LENGTH = 1027  # the longest command Sorvan takes whole
 _SHM_FOLDER = "/dev/shm"  # where Linux keeps POSIX shared memory and named semaphores
 _LONG_WORDS = ("SendF", "SendP", "Execute")  # the commands that signal completion
-_SPIN_TIME = 0.002  # replies that come at once are caught by yielding; then short sleeps
+_SPIN_TIME = 0.0001  # replies that come at once are caught by yielding; then short sleeps
 _SLEEP_STEP = 0.0001
 _QUIET_AFTER_WITHDRAWAL = 0.005  # Sorvan may still be copying a withdrawn command
 
