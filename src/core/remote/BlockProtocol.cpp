@@ -28,7 +28,7 @@ bool commandWaiting(std::span<unsigned char> block) {
 }
 
 std::optional<std::string> readCommand(std::span<unsigned char> block) {
-  if (block.empty() || loadFlag(block[0]) != kCommandWaiting) return std::nullopt;
+  if (!commandWaiting(block)) return std::nullopt;
   const std::size_t limit = std::min(block.size() - 1, kMaxCommandLength);
   std::string text;
   text.reserve(limit);
@@ -41,7 +41,7 @@ std::optional<std::string> readCommand(std::span<unsigned char> block) {
   // next command over the text while it is being copied: such a mix of two commands is
   // dropped, and the next read sees the new command whole.
   std::atomic_thread_fence(std::memory_order_acquire);
-  if (loadFlag(block[0]) != kCommandWaiting) return std::nullopt;
+  if (!commandWaiting(block)) return std::nullopt;
   return text;
 }
 

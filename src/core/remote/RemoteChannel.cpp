@@ -25,8 +25,8 @@ void RemoteChannel::hiddenStart() {
 
 void RemoteChannel::poll() {
   if (state_ != State::Polling) return;
-  // An idle tick costs one look at the flag: nothing to take, hold or dispatch, so the timer
-  // is left running rather than stopped and started again a thousand times a second.
+  // A tick with nothing to take, hold or dispatch costs one look at the flag and leaves the
+  // poll running as it was.
   if (pendingCommand_.empty() && (block_ == nullptr || !commandWaiting(block_->bytes()))) return;
   host_.setPollTimerEnabled(false);
   try {

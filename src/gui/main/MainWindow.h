@@ -187,6 +187,8 @@ class MainWindow : public QMainWindow {
   // Link (MainWindowSending.cpp)
   module::ModuleSession& session();
   int chosenPort() const;
+  // 0: no port chosen.
+  void setChosenPort(int port);
   int shownPort() const;
   bool linkIsOpen() const;
   // History (MainWindowHistory.cpp)
@@ -194,7 +196,6 @@ class MainWindow : public QMainWindow {
   void rememberCatalogue(const std::string& change, bool choosesPort = false);
   catalogue::CatalogueState catalogueState() const;
   void restoreCatalogue(const catalogue::CatalogueState& state);
-  void restorePortChoice(int port);
   void updateUndoActions();
   // Configuration (MainWindowConfig.cpp)
   int loadConfiguration(const std::string& fileSystemPath, const std::string& shownName);

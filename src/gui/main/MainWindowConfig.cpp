@@ -5,12 +5,10 @@
 #include "core/catalogue/ConfigStore.h"
 #include "core/catalogue/SampleCatalogue.h"
 #include "core/text/Cp1252.h"
-#include "gui/AppWindows.h"
 #include "gui/MessageBoxSink.h"
 #include "gui/QtText.h"
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/MainWindow.h"
-#include "gui/module/HardwareSettingsWindow.h"
 #include "platform/FileStore.h"
 
 namespace sorvan::gui {
@@ -47,7 +45,7 @@ int MainWindow::loadLastConfiguration(const std::string& fileSystemPath,
   if (load.code != 0) return 1;
   applyConfiguration(load.config);
   if (portProblem.empty()) return 0;
-  if (HardwareSettingsWindow* hardware = hardwareSettingsWindow()) hardware->clearPortChoice();
+  setChosenPort(0);
   repaintStatus();
   messages().showMessage(portProblem +
                          "\nNo COM port is chosen: choose one in \"Hardware settings...\".");
@@ -55,8 +53,7 @@ int MainWindow::loadLastConfiguration(const std::string& fileSystemPath,
 }
 
 void MainWindow::applyConfiguration(const catalogue::LoadedConfig& config) {
-  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
-  if (config.port && hardware != nullptr) hardware->selectPort(*config.port);
+  if (config.port) setChosenPort(*config.port);
   catalogue_->setRecords(config.records);
   repaintStatus();
   enterBrowseWithoutSelection();

@@ -3,12 +3,10 @@
 // buttons are: an entry being edited is never swapped under its panel.
 
 #include "core/catalogue/CatalogueHistory.h"
-#include "gui/AppWindows.h"
 #include "gui/QtText.h"
 #include "gui/main/CataloguePanel.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MainWindow.h"
-#include "gui/module/HardwareSettingsWindow.h"
 
 namespace sorvan::gui {
 
@@ -38,7 +36,10 @@ void MainWindow::redoCatalogueChange() {
 
 // The entry selected then is shown again, as a click on it would.
 void MainWindow::restoreCatalogue(const catalogue::CatalogueState& state) {
-  if (state.port) restorePortChoice(*state.port);
+  if (state.port) {
+    setChosenPort(*state.port);
+    repaintStatus();
+  }
   catalogue_->setRecords(state.records);
   if (state.selected < 0 || state.selected >= catalogue_->recordCount()) {
     enterBrowseWithoutSelection();
@@ -46,17 +47,6 @@ void MainWindow::restoreCatalogue(const catalogue::CatalogueState& state) {
   }
   catalogue_->selectIndex(state.selected);
   showSelectedEntry();
-}
-
-void MainWindow::restorePortChoice(int port) {
-  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
-  if (hardware == nullptr) return;
-  if (port == 0) {
-    hardware->clearPortChoice();
-  } else {
-    hardware->selectPort(port);
-  }
-  repaintStatus();
 }
 
 void MainWindow::updateUndoActions() {

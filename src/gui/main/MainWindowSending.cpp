@@ -74,6 +74,16 @@ int MainWindow::chosenPort() const {
   return hardware != nullptr ? hardware->selectedPort() : 0;
 }
 
+void MainWindow::setChosenPort(int port) {
+  HardwareSettingsWindow* hardware = hardwareSettingsWindow();
+  if (hardware == nullptr) return;
+  if (port == 0) {
+    hardware->clearPortChoice();
+  } else {
+    hardware->selectPort(port);
+  }
+}
+
 // While a link is open its port is the one in use, whatever has been chosen since (a loaded
 // configuration, the remote "Com"); the chosen port takes over when the link closes.
 int MainWindow::shownPort() const {

@@ -77,16 +77,17 @@ void RemoteControl::routeMessages() {
 
 void RemoteControl::poll() {
   // A poll nested in a long command starts afresh; the outer one's burst goes on after it.
-  const bool outer = std::exchange(dispatched_, false);
-  try {
-    channel_.poll();
-  } catch (...) {
-    dispatched_ = outer;
-    poller_.setCommandHeld(!channel_.pendingCommand().empty());
-    throw;
-  }
-  dispatched_ = outer;
-  poller_.setCommandHeld(!channel_.pendingCommand().empty());
+  // Whether the command failed or not, the poller learns whether one is still held.
+  struct AfterPoll {
+    RemoteControl& control;
+    bool outer;
+    ~AfterPoll() {
+      control.dispatched_ = outer;
+      control.poller_.setCommandHeld(!control.channel_.pendingCommand().empty());
+    }
+  };
+  const AfterPoll after{*this, std::exchange(dispatched_, false)};
+  channel_.poll();
 }
 
 void RemoteControl::setPollTimerEnabled(bool enabled) {
